@@ -1,0 +1,22 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+namespace quillomat {
+
+// The word read from standard input. It lives as long as the process.
+extern std::string inputWord;
+
+// Writes the start screen and then the prompt, flushed, so the user types on its line.
+void writeStartScreen(std::ostream& out);
+
+// Reads one word from in into inputWord, converts it and writes the symbols, or the reason
+// it could not be converted. Leaves the rest of the input unread.
+void readAndReport(std::istream& in, std::ostream& out);
+
+// The whole program on the console: titles the window, runs the dialogue once and then waits
+// until the process is ended from outside.
+[[noreturn]] void runDialogue();
+
+}  // namespace quillomat

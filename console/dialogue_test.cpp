@@ -1,0 +1,73 @@
+#include "console/dialogue.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "tests/case_name.h"
+
+namespace quillomat {
+namespace {
+
+using namespace std::string_literals;
+
+struct ReportCase {
+    const char* shows;
+    std::string input;
+    std::string output;
+    std::string leftUnread;
+};
+
+class Report : public testing::TestWithParam<ReportCase> {};
+
+TEST_P(Report, ReadsOneWordAndWritesItsResult)
+{
+    const ReportCase& c = GetParam();
+    SCOPED_TRACE(c.shows);
+    std::istringstream in(c.input);
+    std::ostringstream out;
+
+    readAndReport(in, out);
+
+    EXPECT_EQ(out.str(), c.output);
+    in.clear();
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.leftUnread);
+}
+
+std::string repeated(const std::string& piece, std::size_t times)
+{
+    std::string all;
+    for (std::size_t i = 0; i < times; ++i) {
+        all += piece;
+    }
+    return all;
+}
+
+const std::string tooLong =
+    "Niestety text jest za d\x88ugi (najwy\xBE"
+    "ej 63 znaki)\n";
+const std::string noText = "Nie podano textu do konwersji\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogue, Report,
+    testing::Values(
+        ReportCase{"symbols, each with a space", "carbon\n", "Gotowe!\n\nCa Rb O N ", "\n"},
+        ReportCase{"the failure names the upper-cased byte", "nag\n",
+                   "Niestety znak 'G' uniemo\xBEliwia zamian\xA9 textu :c\n", "\n"},
+        ReportCase{"a byte from 128 up is named unchanged", "\xBEzaba",
+                   "Niestety znak '\xBE' uniemo\xBEliwia zamian\xA9 textu :c\n", ""},
+        ReportCase{"only the first word", "he llo\n", "Gotowe!\n\nHe ", " llo\n"},
+        ReportCase{"all six blanks are skipped", " \t\n\v\f\rco\tx", "Gotowe!\n\nCo ", "\tx"},
+        ReportCase{"bytes the user's locale may call blank are not",
+                   "h\xA0"
+                   "o",
+                   "Niestety znak '\xA0' uniemo\xBEliwia zamian\xA9 textu :c\n", ""},
+        ReportCase{"63 bytes fit", std::string(63, 'w'), "Gotowe!\n\n" + repeated("W ", 63), ""},
+        ReportCase{"64 bytes are too long", std::string(64, 'w') + " w", tooLong, " w"},
+        ReportCase{"no word before the end of input", " \n ", noText, ""},
+        ReportCase{"a word that starts with a 0 byte", "\0h\n"s, noText, "\n"}),
+    caseName<ReportCase>);
+
+}  // namespace
+}  // namespace quillomat

@@ -1,0 +1,6 @@
+#include "console/dialogue.h"
+
+int main()
+{
+    quillomat::runDialogue();
+}

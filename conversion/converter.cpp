@@ -1,0 +1,80 @@
+#include "conversion/converter.h"
+
+#include <cstddef>
+
+#include "conversion/element_symbols.h"
+
+namespace quillomat {
+namespace {
+
+constexpr char toAsciiUpper(char c)
+{
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Pass 0 looks for a two-letter symbol on the current and the next character, pass 1 for a
+// one-letter symbol on the current character alone. The next character is never 0 in a
+// two-letter match, so the last character of the text cannot start one.
+constexpr bool matches(const ElementSymbol& entry, int o, char current, char next)
+{
+    if (o == 0) {
+        return entry[0] == current && entry[1] == next && next != '\0';
+    }
+    return entry[0] == current && entry[1] == '\0';
+}
+
+char byteAt(std::int32_t index)
+{
+    return conversionState.upperText[static_cast<std::size_t>(index)];
+}
+
+// Searches one symbol for the character at currentChar, pass 0 first and pass 1 only if
+// pass 0 found nothing. On a match records the symbol and moves currentChar past it.
+bool coverCurrentCharacter()
+{
+    ConversionState& state = conversionState;
+    bool foundSymbol = false;
+    for (int o = 0; o < 2 && !foundSymbol; ++o) {
+        const char current = byteAt(state.currentChar);
+        const char next = byteAt(state.currentChar + 1);
+        for (int s = 0; s < static_cast<int>(elementSymbols.size()); ++s) {
+            const ElementSymbol& entry = elementSymbols[static_cast<std::size_t>(s)];
+            if (matches(entry, o, current, next)) {
+                state.symbolIndices[static_cast<std::size_t>(state.symbolCount)] = s;
+                ++state.symbolCount;
+                state.currentChar += (o == 0) ? 2 : 1;
+                foundSymbol = true;
+                break;
+            }
+        }
+    }
+    return foundSymbol;
+}
+
+}  // namespace
+
+bool convertText(std::string text, bool trace)
+{
+    static_cast<void>(trace);
+    if (text.size() > maxTextLength) {
+        return false;
+    }
+    // Every conversion starts from the zeroed state, so a second call in one process cannot
+    // continue from a position past the end of its own text.
+    ConversionState& state = conversionState;
+    state = ConversionState{};
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        state.upperText[i] = toAsciiUpper(text[i]);
+    }
+
+    bool foundSymbol = false;
+    while (byteAt(state.currentChar) != '\0') {
+        foundSymbol = coverCurrentCharacter();
+        if (!foundSymbol) {
+            return false;
+        }
+    }
+    return foundSymbol;
+}
+
+}  // namespace quillomat

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Starts the built program the way a user's console or a pipe would, and watches it.
+namespace quillomat::harness {
+
+using namespace std::chrono_literals;
+
+// The command that starts the program: QUILLOMAT_RUNNER (for instance wine) if set, then
+// QUILLOMAT_PROGRAM if set, else the program this build made.
+std::vector<std::string> programCommand();
+
+// The program with its standard input and output on pipes of ours. Ends it when destroyed.
+struct PipedProgram {
+    PipedProgram();
+    ~PipedProgram();
+    PipedProgram(const PipedProgram&) = delete;
+    PipedProgram& operator=(const PipedProgram&) = delete;
+
+    void write(std::string_view bytes) const;
+    void closeInput();
+    // Reads until `count` bytes have come or `timeout` has passed, then keeps reading until
+    // the output has been quiet for a moment, so bytes beyond the expected ones show too.
+    std::string readOutput(std::size_t count, std::chrono::milliseconds timeout = 20s) const;
+
+    pid_t pid = -1;
+    int input = -1;
+    int output = -1;
+};
+
+// True when the process is still alive, asleep, and uses no processor time to speak of over
+// a short watch.
+bool isRunningIdle(pid_t pid);
+
+// The bytes of a file of expected output in tests/golden.
+std::string golden(const std::string& name);
+
+}  // namespace quillomat::harness
