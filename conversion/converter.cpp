@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "conversion/element_symbols.h"
+#include "conversion/trace.h"
 
 namespace quillomat {
 namespace {
@@ -30,22 +31,58 @@ char byteAt(std::int32_t index)
 
 // Searches one symbol for the character at currentChar, pass 0 first and pass 1 only if
 // pass 0 found nothing. On a match records the symbol and moves currentChar past it.
+// The trace is compiled in only where it is asked for, so the silent scan does no extra work.
+template <bool withTrace>
 bool coverCurrentCharacter()
 {
     ConversionState& state = conversionState;
+    if constexpr (withTrace) {
+        trace::positionStart();
+    }
     bool foundSymbol = false;
-    for (int o = 0; o < 2 && !foundSymbol; ++o) {
+    int o = 0;
+    while (o < 2 && !foundSymbol) {
+        if constexpr (withTrace) {
+            trace::passStart(foundSymbol, o);
+        }
         const char current = byteAt(state.currentChar);
         const char next = byteAt(state.currentChar + 1);
         for (int s = 0; s < static_cast<int>(elementSymbols.size()); ++s) {
             const ElementSymbol& entry = elementSymbols[static_cast<std::size_t>(s)];
+            if constexpr (withTrace) {
+                trace::comparison(entry, o, s);
+            }
             if (matches(entry, o, current, next)) {
                 state.symbolIndices[static_cast<std::size_t>(state.symbolCount)] = s;
                 ++state.symbolCount;
+                if constexpr (withTrace) {
+                    if (o == 0) {
+                        trace::twoLetterMatch(entry);
+                    } else {
+                        trace::oneLetterMatch(entry);
+                    }
+                }
                 state.currentChar += (o == 0) ? 2 : 1;
                 foundSymbol = true;
                 break;
             }
+        }
+        ++o;
+        if constexpr (withTrace) {
+            trace::passEnd(o);
+        }
+    }
+    return foundSymbol;
+}
+
+template <bool withTrace>
+bool coverText()
+{
+    bool foundSymbol = false;
+    while (byteAt(conversionState.currentChar) != '\0') {
+        foundSymbol = coverCurrentCharacter<withTrace>();
+        if (!foundSymbol) {
+            return false;
         }
     }
     return foundSymbol;
@@ -55,7 +92,6 @@ bool coverCurrentCharacter()
 
 bool convertText(std::string text, bool trace)
 {
-    static_cast<void>(trace);
     if (text.size() > maxTextLength) {
         return false;
     }
@@ -66,15 +102,7 @@ bool convertText(std::string text, bool trace)
     for (std::size_t i = 0; i < text.size(); ++i) {
         state.upperText[i] = toAsciiUpper(text[i]);
     }
-
-    bool foundSymbol = false;
-    while (byteAt(state.currentChar) != '\0') {
-        foundSymbol = coverCurrentCharacter();
-        if (!foundSymbol) {
-            return false;
-        }
-    }
-    return foundSymbol;
+    return trace ? coverText<true>() : coverText<false>();
 }
 
 }  // namespace quillomat
