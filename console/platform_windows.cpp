@@ -4,36 +4,173 @@
 #include <io.h>
 #include <windows.h>
 
+#include <array>
 #include <cstdio>
 #include <iostream>
+#include <streambuf>
 
 namespace quillomat {
 namespace {
 
-bool isConsole(DWORD standardHandle)
+constexpr UINT codePage852 = 852;
+
+// Stands in for a character code page 852 lacks. No element symbol covers it.
+constexpr char replacement = '?';
+
+// Ctrl+Z at the start of a console line is the user's end of input.
+constexpr wchar_t endOfInputKey = 0x1A;
+
+bool isConsole(HANDLE handle)
 {
     DWORD mode = 0;
-    return GetConsoleMode(GetStdHandle(standardHandle), &mode) != 0;
+    return GetConsoleMode(handle, &mode) != 0;
 }
+
+// Standard output on a console: the program's code page 852 bytes are written as UTF-16,
+// so the console shows them right whatever its own code page, which stays untouched.
+class ConsoleOutput final : public std::streambuf {
+public:
+    explicit ConsoleOutput(HANDLE console) : console_(console)
+    {
+        setp(pending_.data(), pending_.data() + pending_.size());
+    }
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        writePending();
+        if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            sputc(traits_type::to_char_type(c));
+        }
+        return traits_type::not_eof(c);
+    }
+
+    int sync() override
+    {
+        writePending();
+        return 0;
+    }
+
+private:
+    void writePending()
+    {
+        const int size = static_cast<int>(pptr() - pbase());
+        // Code page 852 is a single-byte set whose every byte is one UTF-16 unit.
+        std::array<wchar_t, std::tuple_size_v<decltype(pending_)>> wide{};
+        const int wideSize =
+            size == 0 ? 0 : MultiByteToWideChar(codePage852, 0, pbase(), size, wide.data(), size);
+        const wchar_t* next = wide.data();
+        DWORD left = static_cast<DWORD>(wideSize);
+        while (left > 0) {
+            DWORD written = 0;
+            if (WriteConsoleW(console_, next, left, &written, nullptr) == 0 || written == 0) {
+                break;  // the console is gone; there is no one left to tell
+            }
+            next += written;
+            left -= written;
+        }
+        setp(pending_.data(), pending_.data() + pending_.size());
+    }
+
+    HANDLE console_;
+    std::array<char, 4096> pending_{};
+};
+
+// Standard input from a console: what the user types arrives as UTF-16 and is turned into
+// code page 852, one byte per character; a character the code page lacks becomes the
+// replacement byte.
+class ConsoleInput final : public std::streambuf {
+public:
+    explicit ConsoleInput(HANDLE console) : console_(console) {}
+
+protected:
+    int_type underflow() override
+    {
+        while (gptr() == egptr()) {
+            if (endOfInput_) {
+                return traits_type::eof();
+            }
+            readLine();
+        }
+        return traits_type::to_int_type(*gptr());
+    }
+
+private:
+    void readLine()
+    {
+        std::array<wchar_t, 1024> wide{};
+        std::size_t size = 0;
+        if (pendingHighSurrogate_ != 0) {
+            wide[size++] = pendingHighSurrogate_;
+            pendingHighSurrogate_ = 0;
+        }
+        DWORD got = 0;
+        if (ReadConsoleW(console_, wide.data() + size, static_cast<DWORD>(wide.size() - size), &got,
+                         nullptr) == 0 ||
+            got == 0 || wide[size] == endOfInputKey) {
+            endOfInput_ = true;
+            return;
+        }
+        size += got;
+
+        char* out = converted_.data();
+        for (std::size_t i = 0; i < size; ++i) {
+            const wchar_t unit = wide[i];
+            if (IS_HIGH_SURROGATE(unit)) {
+                if (i + 1 == size) {
+                    pendingHighSurrogate_ = unit;  // its pair comes with the next read
+                    break;
+                }
+                // A character beyond the 16-bit range: code page 852 has none of them.
+                *out++ = replacement;
+                i += IS_LOW_SURROGATE(wide[i + 1]) ? 1 : 0;
+                continue;
+            }
+            BOOL usedDefault = FALSE;
+            const int written = WideCharToMultiByte(codePage852, WC_NO_BEST_FIT_CHARS, &unit, 1,
+                                                    out, 1, &replacement, &usedDefault);
+            if (written != 1) {
+                *out = replacement;
+            }
+            ++out;
+        }
+        setg(converted_.data(), converted_.data(), out);
+    }
+
+    HANDLE console_;
+    wchar_t pendingHighSurrogate_ = 0;
+    bool endOfInput_ = false;
+    std::array<char, 1024> converted_{};
+};
 
 }  // namespace
 
 void setUpConsole()
 {
     std::ios::sync_with_stdio(false);
-    // On a pipe or a file the bytes pass unchanged: no CR before each LF on the way out, and
-    // no end of input at a 0x1A byte on the way in.
-    if (!isConsole(STD_OUTPUT_HANDLE)) {
+
+    // On a console the text is translated; on a pipe or a file the bytes pass unchanged:
+    // no CR before each LF on the way out, and no end of input at a 0x1A byte on the way in.
+    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    if (isConsole(output)) {
+        static ConsoleOutput consoleOutput(output);
+        std::cout.rdbuf(&consoleOutput);
+    } else {
+        std::fflush(stdout);
         _setmode(_fileno(stdout), _O_BINARY);
     }
-    if (!isConsole(STD_INPUT_HANDLE)) {
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    if (isConsole(input)) {
+        static ConsoleInput consoleInput(input);
+        std::cin.rdbuf(&consoleInput);
+    } else {
         _setmode(_fileno(stdin), _O_BINARY);
     }
 }
 
 void setConsoleTitle(const char* title)
 {
-    if (isConsole(STD_OUTPUT_HANDLE)) {
+    if (isConsole(GetStdHandle(STD_OUTPUT_HANDLE))) {
         SetConsoleTitleA(title);
     }
 }

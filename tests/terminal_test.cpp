@@ -1,0 +1,117 @@
+// The built program on a pseudo-terminal in a UTF-8 locale, read as the screen gets it.
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "tests/program_runner.h"
+
+namespace quillomat::harness {
+namespace {
+
+// The program on the slave side of a pseudo-terminal whose locale is UTF-8.
+class TerminalSession : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const std::vector<std::string> command = programCommand();
+        winsize size{30, 100, 0, 0};
+        pid_ = forkpty(&terminal_, nullptr, nullptr, &size);
+        ASSERT_GE(pid_, 0);
+        if (pid_ == 0) {
+            setenv("LC_ALL", "C.UTF-8", 1);
+            setenv("TERM", "xterm", 1);
+            std::vector<char*> argv;
+            for (const std::string& word : command) {
+                argv.push_back(const_cast<char*>(word.c_str()));
+            }
+            argv.push_back(nullptr);
+            execvp(argv[0], argv.data());
+            _exit(127);
+        }
+    }
+
+    void TearDown() override
+    {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        close(terminal_);
+    }
+
+    // Reads the screen until it holds `text`, or until a deadline passes.
+    bool waitFor(const std::string& text)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (screen_.find(text) == std::string::npos) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            pollfd ready{terminal_, POLLIN, 0};
+            if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) {
+                return false;
+            }
+            char chunk[4096];
+            const ssize_t got = read(terminal_, chunk, sizeof chunk);
+            if (got <= 0) {
+                return false;
+            }
+            screen_.append(chunk, static_cast<std::size_t>(got));
+        }
+        return true;
+    }
+
+    void type(const std::string& keys) const
+    {
+        ASSERT_EQ(write(terminal_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+    }
+
+    pid_t pid_ = -1;
+    int terminal_ = -1;
+    std::string screen_;
+};
+
+const std::string prompt = "Podaj text do konwersji: ";
+
+TEST_F(TerminalSession, StartScreenIsUtf8AndTitled)
+{
+    ASSERT_TRUE(waitFor(prompt)) << screen_;
+    EXPECT_NE(screen_.find("\x1b]0;Quillomat\a"), std::string::npos) << screen_;
+    EXPECT_NE(screen_.find("       (wersja niezbyt doskona\u0142a)\r\n"), std::string::npos)
+        << screen_;
+}
+
+TEST_F(TerminalSession, TypedWordGetsItsSymbols)
+{
+    ASSERT_TRUE(waitFor(prompt)) << screen_;
+    type("carbon\r");
+    EXPECT_TRUE(waitFor("Gotowe!\r\n\r\nCa Rb O N ")) << screen_;
+    EXPECT_TRUE(isRunningIdle(pid_));
+}
+
+TEST_F(TerminalSession, TypedPolishLetterIsNamedAsTyped)
+{
+    ASSERT_TRUE(waitFor(prompt)) << screen_;
+    type("\u017Caba\r");
+    EXPECT_TRUE(waitFor("Niestety znak '\u017C' uniemo\u017Cliwia zamian\u0119 textu :c\r\n"))
+        << screen_;
+}
+
+TEST_F(TerminalSession, CharacterTheCodePageLacksBecomesOneUncoveredByte)
+{
+    ASSERT_TRUE(waitFor(prompt)) << screen_;
+    type("\u20AC\r");  // the euro sign
+    EXPECT_TRUE(waitFor("Niestety znak '?' uniemo\u017Cliwia zamian\u0119 textu :c\r\n"))
+        << screen_;
+}
+
+}  // namespace
+}  // namespace quillomat::harness
