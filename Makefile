@@ -1,8 +1,16 @@
 # Shortcuts over the CMake presets.
-#   make run     build the release build and start the program
-#   make test    build the debug build and run every test of it
-#   make check   everything CI runs: `test`, then the Windows build under Wine
-.PHONY: run test test-windows check
+#   make run      build the release build and start the program
+#   make test     build the debug build and run every test of it
+#   make check    everything CI runs: the targets below, one after another
+#
+#   make windows  the Windows cross build, its tests under Wine, and the program-level tests
+#                 against quillomat.exe under Wine
+#   make sanitize every test again with AddressSanitizer and UndefinedBehaviorSanitizer
+#   make fuzz     each fuzz target for FUZZ_SECONDS (default 60)
+#   make lint     clang-tidy and clang-format over the project's code
+#   make bench    the converter benchmark, the 256 MiB word, and the whole program against a
+#                 minimal one
+.PHONY: run test windows sanitize fuzz lint bench large-word check
 
 run:
 	cmake --preset release >/dev/null
@@ -12,12 +20,13 @@ run:
 test:
 	cmake --workflow --preset debug
 
-# The Windows build's own tests run under Wine, in a Wine prefix of the build's own. The
-# program-level tests are the native ones, pointed at quillomat.exe.
+# The Windows build's own tests run under Wine, in a Wine prefix of the build's own; wineboot
+# fails loudly when Wine cannot start at all. The program-level tests are the native ones,
+# pointed at quillomat.exe.
 WINE_ENV := WINEPREFIX=$(CURDIR)/build/wine WINEDEBUG=-all
 WINDOWS_EXE := $(CURDIR)/build/windows/quillomat.exe
 
-test-windows: test
+windows: test
 	cmake --preset windows
 	cmake --build --preset windows
 	$(WINE_ENV) wineboot --init
@@ -26,4 +35,35 @@ test-windows: test
 	  ./build/debug/tests/quillomat_program_tests --gtest_filter='Program/*'
 	$(WINE_ENV) bash tests/tmux_check.sh tests/golden wine $(WINDOWS_EXE)
 
-check: test test-windows
+sanitize:
+	cmake --workflow --preset sanitize
+
+# New inputs go to a corpus under build/; the seeds in fuzz/corpus stay as they are.
+FUZZ_SECONDS ?= 60
+FUZZERS := convert_text dialogue
+
+fuzz: sanitize
+	@for name in $(FUZZERS); do \
+	  mkdir -p build/fuzz/$$name && \
+	  echo "fuzzing $$name for $(FUZZ_SECONDS) s" && \
+	  ./build/sanitize/fuzz/$${name}_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=400 \
+	    -print_final_stats=1 -artifact_prefix=build/fuzz/$$name- build/fuzz/$$name fuzz/corpus/$$name \
+	    || exit 1; \
+	done
+
+SOURCES_REGEX := $(CURDIR)/(conversion|console|tests|fuzz|bench)/
+
+lint: sanitize
+	run-clang-tidy -quiet -p build/sanitize '$(SOURCES_REGEX)'
+	clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
+
+large-word:
+	cmake --preset release >/dev/null
+	cmake --build --preset release
+	bash bench/large_word.sh build/release/quillomat
+
+bench: large-word
+	./build/release/bench/quillomat_converter_bench
+	python3 bench/program_bench.py build/release
+
+check: test windows sanitize fuzz lint large-word

@@ -23,7 +23,8 @@ namespace {
 // sequence. No element symbol covers it.
 constexpr char replacement = '?';
 
-const iconv_t noConverter = reinterpret_cast<iconv_t>(-1);  // what iconv_open returns on failure
+// What iconv_open returns on failure.
+const iconv_t noConverter = reinterpret_cast<iconv_t>(-1);  // NOLINT(performance-no-int-to-ptr)
 constexpr std::size_t iconvFailed = static_cast<std::size_t>(-1);
 
 bool isFeatureTerminal(int fd)
@@ -89,7 +90,7 @@ private:
     void writePending()
     {
         char* in = pbase();
-        std::size_t inLeft = static_cast<std::size_t>(pptr() - pbase());
+        auto inLeft = static_cast<std::size_t>(pptr() - pbase());
         while (inLeft > 0) {
             std::array<char, 1024> converted;
             char* out = converted.data();

@@ -25,7 +25,7 @@ public:
     CapturedOutput(const CapturedOutput&) = delete;
     CapturedOutput& operator=(const CapturedOutput&) = delete;
 
-    std::vector<std::string> lines() const
+    [[nodiscard]] std::vector<std::string> lines() const
     {
         std::vector<std::string> all;
         std::istringstream in(str());
@@ -48,7 +48,8 @@ private:
     std::streambuf* previous_;
 };
 
-std::string comparison(std::string entry, std::string chars, int currentChar, int o, int s)
+std::string comparison(const std::string& entry, const std::string& chars, int currentChar, int o,
+                       int s)
 {
     return "Pierwiastek: " + entry + "; Znaki: " + chars +
            "; currentChar = " + std::to_string(currentChar) + "; o = " + std::to_string(o) +

@@ -27,7 +27,8 @@ struct PipedProgram {
     void closeInput();
     // Reads until `count` bytes have come or `timeout` has passed, then keeps reading until
     // the output has been quiet for a moment, so bytes beyond the expected ones show too.
-    std::string readOutput(std::size_t count, std::chrono::milliseconds timeout = 20s) const;
+    [[nodiscard]] std::string readOutput(std::size_t count,
+                                         std::chrono::milliseconds timeout = 20s) const;
 
     pid_t pid = -1;
     int input = -1;

@@ -2,13 +2,13 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -30,6 +30,7 @@ protected:
             setenv("LC_ALL", "C.UTF-8", 1);
             setenv("TERM", "xterm", 1);
             std::vector<char*> argv;
+            argv.reserve(command.size() + 1);
             for (const std::string& word : command) {
                 argv.push_back(const_cast<char*>(word.c_str()));
             }

@@ -1,0 +1,28 @@
+// Feeds any bytes to the dialogue as its standard input and checks that it answers with one
+// of its results: the symbols, a failure, a word too long, or no word.
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "console/dialogue.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+    std::ostringstream out;
+    quillomat::readAndReport(in, out);
+
+    const std::string written = out.str();
+    const std::string_view answers[] = {"Gotowe!\n\n", "Niestety znak '", "Niestety text jest",
+                                        "Nie podano textu"};
+    bool answered = false;
+    for (const std::string_view answer : answers) {
+        answered = answered || written.starts_with(answer);
+    }
+    if (!answered) {
+        std::abort();
+    }
+    return 0;
+}
