@@ -53,8 +53,15 @@ fuzz: sanitize
 
 SOURCES_REGEX := $(CURDIR)/(conversion|console|tests|fuzz|bench)/
 
+# The Windows platform source is checked with the cross build's compile commands; clang
+# borrows the MinGW C++ headers for it.
+MINGW_CXX_INCLUDE = $(shell x86_64-w64-mingw32-g++-posix -print-file-name=include)/c++
+
 lint: sanitize
 	run-clang-tidy -quiet -p build/sanitize '$(SOURCES_REGEX)'
+	cmake --preset windows >/dev/null
+	run-clang-tidy -quiet -p build/windows -extra-arg=-isystem$(MINGW_CXX_INCLUDE) \
+	  -extra-arg=-isystem$(MINGW_CXX_INCLUDE)/x86_64-w64-mingw32 '$(CURDIR)/console/platform_windows.cpp'
 	clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
 
 large-word:

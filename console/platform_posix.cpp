@@ -114,8 +114,8 @@ private:
 
 // Standard input from a terminal that does not use code page 852: what the user types is
 // converted to code page 852 before the program reads it. A multibyte character split
-// between two reads waits for the rest; a character the code page lacks, or an invalid byte,
-// becomes the replacement byte.
+// between two reads waits for the rest; a character the code page lacks, an invalid byte, and
+// a character cut short by the end of input each become one replacement byte.
 class TerminalInput final : public std::streambuf {
 public:
     explicit TerminalInput(iconv_t toCodePage852) : converter_(toCodePage852) {}
@@ -127,7 +127,7 @@ protected:
             if (rawSize_ == 0 && endOfInput_) {
                 return traits_type::eof();
             }
-            if (!endOfInput_) {
+            if (!endOfInput_ && rawSize_ < raw_.size()) {
                 readMore();
             }
             convertRaw();
@@ -162,13 +162,17 @@ private:
             if (errno == E2BIG) {
                 break;
             }
-            if (errno == EINVAL && !endOfInput_) {
-                break;  // an incomplete character: the rest comes with the next read
+            std::size_t skipped = inLeft;
+            if (errno == EINVAL) {
+                if (!endOfInput_) {
+                    break;  // an incomplete character: the rest comes with the next read
+                }
+            } else {
+                // Skip the whole character when the locale can tell its length, else one byte.
+                std::mbstate_t state{};
+                const std::size_t length = std::mbrlen(in, inLeft, &state);
+                skipped = (length == 0 || length > inLeft) ? 1 : length;
             }
-            // Skip the whole character when the locale can tell its length, else one byte.
-            std::mbstate_t state{};
-            const std::size_t length = std::mbrlen(in, inLeft, &state);
-            const std::size_t skipped = (length == 0 || length > inLeft) ? 1 : length;
             in += skipped;
             inLeft -= skipped;
             *out++ = replacement;

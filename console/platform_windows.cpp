@@ -60,7 +60,7 @@ private:
         const int wideSize =
             size == 0 ? 0 : MultiByteToWideChar(codePage852, 0, pbase(), size, wide.data(), size);
         const wchar_t* next = wide.data();
-        DWORD left = static_cast<DWORD>(wideSize);
+        auto left = static_cast<DWORD>(wideSize);
         while (left > 0) {
             DWORD written = 0;
             if (WriteConsoleW(console_, next, left, &written, nullptr) == 0 || written == 0) {

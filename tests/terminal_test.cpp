@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/case_name.h"
 #include "tests/program_runner.h"
 
 namespace quillomat::harness {
@@ -90,29 +91,38 @@ TEST_F(TerminalSession, StartScreenIsUtf8AndTitled)
         << screen_;
 }
 
-TEST_F(TerminalSession, TypedWordGetsItsSymbols)
+struct TypedCase {
+    const char* shows;
+    std::string keys;
+    std::string screenAfter;  // what the screen shows after the program's answer
+};
+
+class Typed : public TerminalSession, public testing::WithParamInterface<TypedCase> {};
+
+TEST_P(Typed, AnswerShowsInUtf8ThenWaits)
 {
+    const TypedCase& c = GetParam();
     ASSERT_TRUE(waitFor(prompt)) << screen_;
-    type("carbon\r");
-    EXPECT_TRUE(waitFor("Gotowe!\r\n\r\nCa Rb O N ")) << screen_;
+    type(c.keys);
+    EXPECT_TRUE(waitFor(c.screenAfter)) << screen_;
     EXPECT_TRUE(isRunningIdle(pid_));
 }
 
-TEST_F(TerminalSession, TypedPolishLetterIsNamedAsTyped)
+std::string failureAt(const std::string& character)
 {
-    ASSERT_TRUE(waitFor(prompt)) << screen_;
-    type("\u017Caba\r");
-    EXPECT_TRUE(waitFor("Niestety znak '\u017C' uniemo\u017Cliwia zamian\u0119 textu :c\r\n"))
-        << screen_;
+    return "Niestety znak '" + character + "' uniemo\u017Cliwia zamian\u0119 textu :c\r\n";
 }
 
-TEST_F(TerminalSession, CharacterTheCodePageLacksBecomesOneUncoveredByte)
-{
-    ASSERT_TRUE(waitFor(prompt)) << screen_;
-    type("\u20AC\r");  // the euro sign
-    EXPECT_TRUE(waitFor("Niestety znak '?' uniemo\u017Cliwia zamian\u0119 textu :c\r\n"))
-        << screen_;
-}
+INSTANTIATE_TEST_SUITE_P(
+    Terminal, Typed,
+    testing::Values(
+        TypedCase{"symbols", "carbon\r", "Gotowe!\r\n\r\nCa Rb O N "},
+        TypedCase{"a Polish letter is named as typed", "\u017Caba\r", failureAt("\u017C")},
+        TypedCase{"a character code page 852 lacks", "\u20AC\r", failureAt("?")},
+        TypedCase{"an invalid UTF-8 byte", "\xFF\r", failureAt("?")},
+        // Ctrl+D twice: the first hands over the cut character, the second ends input.
+        TypedCase{"a character cut short by the end of input", "\xC5\x04\x04", failureAt("?")}),
+    caseName<TypedCase>);
 
 }  // namespace
 }  // namespace quillomat::harness
