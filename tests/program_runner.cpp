@@ -137,29 +137,33 @@ std::string PipedProgram::readOutput(std::size_t count, std::chrono::millisecond
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     constexpr auto quietPeriod = 300ms;
     for (;;) {
-        const auto now = std::chrono::steady_clock::now();
-        const auto wait =
-            bytes.size() < count
-                ? std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now)
-                : quietPeriod;
-        if (wait <= 0ms) {
+        const auto wait = bytes.size() < count
+                              ? std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    deadline - std::chrono::steady_clock::now())
+                              : quietPeriod;
+        if (wait <= 0ms || !readSome(output, bytes, wait)) {
             return bytes;
         }
-        pollfd ready{output, POLLIN, 0};
-        const int polled = poll(&ready, 1, static_cast<int>(wait.count()));
-        if (polled < 0 && errno == EINTR) {
-            continue;
-        }
-        if (polled <= 0) {
-            return bytes;
-        }
-        char chunk[4096];
-        const ssize_t got = read(output, chunk, sizeof chunk);
-        if (got <= 0) {
-            return bytes;
-        }
-        bytes.append(chunk, static_cast<std::size_t>(got));
     }
+}
+
+bool readSome(int fd, std::string& into, std::chrono::milliseconds wait)
+{
+    pollfd ready{fd, POLLIN, 0};
+    int polled = 0;
+    do {
+        polled = poll(&ready, 1, static_cast<int>(wait.count()));
+    } while (polled < 0 && errno == EINTR);
+    if (polled <= 0) {
+        return false;
+    }
+    char chunk[4096];
+    const ssize_t got = read(fd, chunk, sizeof chunk);
+    if (got <= 0) {
+        return false;
+    }
+    into.append(chunk, static_cast<std::size_t>(got));
+    return true;
 }
 
 bool isRunningIdle(pid_t pid)

@@ -35,6 +35,10 @@ struct PipedProgram {
     int output = -1;
 };
 
+// Waits up to `wait` for bytes on fd and appends what one read brings to `into`. Returns
+// false when nothing came in time or the other end is closed.
+bool readSome(int fd, std::string& into, std::chrono::milliseconds wait);
+
 // True when the process is still alive, asleep, and uses no processor time to speak of over
 // a short watch.
 bool isRunningIdle(pid_t pid);

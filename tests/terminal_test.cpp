@@ -1,6 +1,4 @@
 // The built program on a pseudo-terminal in a UTF-8 locale, read as the screen gets it.
-#include <fcntl.h>
-#include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -57,16 +55,9 @@ protected:
         while (screen_.find(text) == std::string::npos) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                 deadline - std::chrono::steady_clock::now());
-            pollfd ready{terminal_, POLLIN, 0};
-            if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) {
+            if (left.count() <= 0 || !readSome(terminal_, screen_, left)) {
                 return false;
             }
-            char chunk[4096];
-            const ssize_t got = read(terminal_, chunk, sizeof chunk);
-            if (got <= 0) {
-                return false;
-            }
-            screen_.append(chunk, static_cast<std::size_t>(got));
         }
         return true;
     }
