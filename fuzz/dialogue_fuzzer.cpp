@@ -1,5 +1,6 @@
-// Feeds any bytes to the dialogue as its standard input and checks that it answers with one
-// of its results: the symbols, a failure, a word too long, or no word.
+// Feeds any bytes to the dialogue as its standard input, everything but the endless wait, and
+// checks that it writes its start screen and then one of its answers: the symbols, a failure,
+// a word too long, or no word.
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
@@ -12,14 +13,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     std::ostringstream out;
+    quillomat::writeStartScreen(out);
+    const std::size_t screenSize = out.str().size();
     quillomat::readAndReport(in, out);
 
     const std::string written = out.str();
+    const std::string_view answer = std::string_view(written).substr(screenSize);
     const std::string_view answers[] = {"Gotowe!\n\n", "Niestety znak '", "Niestety text jest",
                                         "Nie podano textu"};
     bool answered = false;
-    for (const std::string_view answer : answers) {
-        answered = answered || written.starts_with(answer);
+    for (const std::string_view start : answers) {
+        answered = answered || answer.starts_with(start);
     }
     if (!answered) {
         std::abort();
