@@ -3,8 +3,9 @@
 // What the dialogue needs from the system it runs on. One implementation per platform.
 namespace quillomat {
 
-// Makes standard input and output carry the program's code page 852 bytes. Call before any
-// other use of the standard streams.
+// Makes standard input and output carry the program's code page 852 bytes: translated from
+// and to its own character set where a stream is a terminal or console, unchanged where it
+// is a pipe or a file. Call before any other use of the standard streams.
 void setUpConsole();
 
 // Titles the console window. Does nothing when standard output is not a console; a failure
