@@ -8,7 +8,7 @@
 #   make sanitize every test again with AddressSanitizer and UndefinedBehaviorSanitizer
 #   make fuzz     each fuzz target for FUZZ_SECONDS (default 60)
 #   make lint     clang-tidy and clang-format over the project's code
-#   make bench    the converter benchmark, the 256 MiB word, and the whole program against a
+#   make bench    the converter benchmark, the endless words, and the whole program against a
 #                 minimal one
 .PHONY: run test windows sanitize fuzz lint bench large-word check
 
@@ -67,7 +67,7 @@ lint: sanitize
 large-word:
 	cmake --preset release >/dev/null
 	cmake --build --preset release
-	bash bench/large_word.sh build/release/quillomat
+	python3 bench/large_word.py build/release/quillomat 3
 
 bench: large-word
 	./build/release/bench/quillomat_converter_bench

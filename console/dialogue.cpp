@@ -1,6 +1,7 @@
 #include "console/dialogue.h"
 
 #include <array>
+#include <iomanip>
 #include <iostream>
 #include <locale>
 #include <ostream>
@@ -67,9 +68,11 @@ void readAndReport(std::istream& in, std::ostream& out)
 {
     // Only the six white-space bytes of the classic locale end a word, whatever the user's
     // locale says: every other byte, 0 and the bytes from 128 up included, is part of it.
+    // One byte more than the converter accepts is enough to know a word is too long, so the
+    // rest of a longer word stays unread and memory stays flat however long it is.
     in.imbue(std::locale::classic());
     inputWord.clear();
-    in >> inputWord;
+    in >> std::setw(static_cast<int>(maxTextLength) + 1) >> inputWord;
 
     if (convertText(inputWord, false)) {
         writeSymbols(out);

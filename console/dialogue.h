@@ -12,7 +12,8 @@ extern std::string inputWord;
 void writeStartScreen(std::ostream& out);
 
 // Reads one word from in into inputWord, converts it and writes the symbols, or the reason
-// it could not be converted. Leaves the rest of the input unread.
+// it could not be converted. Reads at most maxTextLength + 1 bytes of the word and leaves the
+// rest of the input unread.
 void readAndReport(std::istream& in, std::ostream& out);
 
 // The whole program on the console: titles the window, runs the dialogue once and then waits

@@ -14,6 +14,7 @@
 #include <cwchar>
 #include <iostream>
 #include <streambuf>
+#include <string>
 #include <string_view>
 
 namespace quillomat {
@@ -27,10 +28,12 @@ constexpr char replacement = '?';
 const iconv_t noConverter = reinterpret_cast<iconv_t>(-1);  // NOLINT(performance-no-int-to-ptr)
 constexpr std::size_t iconvFailed = static_cast<std::size_t>(-1);
 
+// A terminal that names itself and is not a dumb one: only such a terminal is sent escape
+// sequences, which an unknown terminal might print or answer with a beep.
 bool isFeatureTerminal(int fd)
 {
     const char* term = std::getenv("TERM");
-    return isatty(fd) == 1 && (term == nullptr || std::strcmp(term, "dumb") != 0);
+    return isatty(fd) == 1 && term != nullptr && *term != '\0' && std::strcmp(term, "dumb") != 0;
 }
 
 bool isCodePage852(std::string_view codeset)
@@ -61,11 +64,35 @@ void writeAll(int fd, const char* data, std::size_t size)
     }
 }
 
+// What a code page 852 screen draws for the control bytes 0x01 to 0x1F, in UTF-8. The line
+// feed, 0x0A, stays a line feed and has no entry here; 0x7F draws as deleteGlyph.
+constexpr std::array<std::string_view, 32> controlGlyphs{
+    "",       "\u263A", "\u263B", "\u2665", "\u2666", "\u2663", "\u2660", "\u2022",
+    "\u25D8", "\u25CB", "",       "\u2642", "\u2640", "\u266A", "\u266B", "\u263C",
+    "\u25BA", "\u25C4", "\u2195", "\u203C", "\u00B6", "\u00A7", "\u25AC", "\u21A8",
+    "\u2191", "\u2193", "\u2192", "\u2190", "\u221F", "\u2194", "\u25B2", "\u25BC",
+};
+constexpr std::string_view deleteGlyph = "\u2302";
+
+// The glyph a code page 852 screen draws for byte c where a terminal would draw nothing, ring
+// the bell or move the cursor; empty for every other byte.
+std::string_view controlGlyph(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < controlGlyphs.size()) {
+        return controlGlyphs[byte];
+    }
+    return byte == 0x7F ? deleteGlyph : std::string_view{};
+}
+
 // Standard output on a terminal that does not use code page 852: the program's bytes are
 // converted to the terminal's character set when the stream flushes or its buffer fills.
+// Control bytes show as the glyphs a code page 852 console draws for them, so an uncovered
+// character is always visible; a character the terminal's set lacks becomes the replacement.
 class TerminalOutput final : public std::streambuf {
 public:
-    explicit TerminalOutput(iconv_t fromCodePage852) : converter_(fromCodePage852)
+    TerminalOutput(iconv_t fromCodePage852, iconv_t fromUtf8)
+        : converter_(fromCodePage852), glyphConverter_(fromUtf8)
     {
         setp(pending_.data(), pending_.data() + pending_.size());
     }
@@ -89,33 +116,89 @@ protected:
 private:
     void writePending()
     {
-        char* in = pbase();
-        auto inLeft = static_cast<std::size_t>(pptr() - pbase());
-        while (inLeft > 0) {
-            std::array<char, 1024> converted;
-            char* out = converted.data();
-            std::size_t outLeft = converted.size();
-            const bool failed = iconv(converter_, &in, &inLeft, &out, &outLeft) == iconvFailed;
-            writeAll(STDOUT_FILENO, converted.data(), converted.size() - outLeft);
-            // Every code page 852 byte is a whole character, so anything but a full output
-            // buffer means the terminal's set has no such character.
-            if (failed && errno != E2BIG) {
-                writeAll(STDOUT_FILENO, &replacement, 1);
-                ++in;
-                --inLeft;
+        char* next = pbase();
+        char* const end = pptr();
+        while (next != end) {
+            char* const control = std::find_if(
+                next, end, [](char c) { return !controlGlyph(c).empty(); });
+            writeCodePage852(next, static_cast<std::size_t>(control - next));
+            next = control;
+            if (next != end) {
+                writeGlyph(controlGlyph(*next));
+                ++next;
             }
         }
         setp(pending_.data(), pending_.data() + pending_.size());
     }
 
+    void writeCodePage852(char* in, std::size_t inLeft)
+    {
+        while (inLeft > 0) {
+            std::array<char, 1024> converted;
+            char* out = converted.data();
+            std::size_t outLeft = converted.size();
+            const bool failed = iconv(converter_, &in, &inLeft, &out, &outLeft) == iconvFailed;
+            const int error = errno;  // before the write below can change it
+            writeAll(STDOUT_FILENO, converted.data(), converted.size() - outLeft);
+            // Every code page 852 byte is a whole character, so anything but a full output
+            // buffer means the terminal's set has no such character.
+            if (failed && error != E2BIG) {
+                writeAll(STDOUT_FILENO, &replacement, 1);
+                ++in;
+                --inLeft;
+            }
+        }
+    }
+
+    void writeGlyph(std::string_view glyph)
+    {
+        std::array<char, 8> utf8{};
+        std::copy(glyph.begin(), glyph.end(), utf8.begin());
+        char* in = utf8.data();
+        std::size_t inLeft = glyph.size();
+        std::array<char, 32> converted;
+        char* out = converted.data();
+        std::size_t outLeft = converted.size();
+        if (glyphConverter_ != noConverter &&
+            iconv(glyphConverter_, &in, &inLeft, &out, &outLeft) != iconvFailed) {
+            writeAll(STDOUT_FILENO, converted.data(), converted.size() - outLeft);
+            return;
+        }
+        if (glyphConverter_ != noConverter) {
+            iconv(glyphConverter_, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
+        }
+        writeAll(STDOUT_FILENO, &replacement, 1);
+    }
+
     iconv_t converter_;
+    iconv_t glyphConverter_;
     std::array<char, 4096> pending_{};
 };
 
+// The length of the bytes at `in` that make one replacement byte, in the locale's character
+// set: a whole character that code page 852 lacks, or else the longest start of a character
+// that cannot go on (at least one byte), so each invalid or incomplete piece is one character
+// to the program whatever follows it. 0 when all `size` bytes may still start a character.
+std::size_t unconvertibleLength(const char* in, std::size_t size)
+{
+    std::mbstate_t state{};
+    for (std::size_t length = 1; length <= size; ++length) {
+        const std::size_t result = std::mbrtowc(nullptr, in + length - 1, 1, &state);
+        if (result == static_cast<std::size_t>(-1)) {
+            return std::max<std::size_t>(length - 1, 1);
+        }
+        if (result != static_cast<std::size_t>(-2)) {
+            return length;
+        }
+    }
+    return 0;
+}
+
 // Standard input from a terminal that does not use code page 852: what the user types is
 // converted to code page 852 before the program reads it. A multibyte character split
-// between two reads waits for the rest; a character the code page lacks, an invalid byte, and
-// a character cut short by the end of input each become one replacement byte.
+// between two reads waits for the rest; a character the code page lacks, an invalid or
+// incomplete piece of a character, and a character cut short by the end of input each become
+// one replacement byte.
 class TerminalInput final : public std::streambuf {
 public:
     explicit TerminalInput(iconv_t toCodePage852) : converter_(toCodePage852) {}
@@ -162,16 +245,12 @@ private:
             if (errno == E2BIG) {
                 break;
             }
-            std::size_t skipped = inLeft;
-            if (errno == EINVAL) {
+            std::size_t skipped = unconvertibleLength(in, inLeft);
+            if (skipped == 0) {
                 if (!endOfInput_) {
                     break;  // an incomplete character: the rest comes with the next read
                 }
-            } else {
-                // Skip the whole character when the locale can tell its length, else one byte.
-                std::mbstate_t state{};
-                const std::size_t length = std::mbrlen(in, inLeft, &state);
-                skipped = (length == 0 || length > inLeft) ? 1 : length;
+                skipped = inLeft;  // a character cut short by the end of input
             }
             in += skipped;
             inLeft -= skipped;
@@ -212,7 +291,7 @@ void setUpConsole()
     }
     if (outputIsTerminal) {
         if (const iconv_t converter = iconv_open(codeset, "CP852"); converter != noConverter) {
-            static TerminalOutput output(converter);
+            static TerminalOutput output(converter, iconv_open(codeset, "UTF-8"));
             std::cout.rdbuf(&output);
         }
     }
@@ -229,7 +308,10 @@ void setConsoleTitle(const char* title)
     if (!isFeatureTerminal(STDOUT_FILENO)) {
         return;
     }
-    std::cout << "\x1b]0;" << title << '\a' << std::flush;  // OSC 0: set icon name and window title
+    // Straight to the terminal: the output buffer would draw the escape and the bell as glyphs.
+    std::cout.flush();
+    const std::string sequence = std::string("\x1b]0;") + title + '\a';  // OSC 0: set window title
+    writeAll(STDOUT_FILENO, sequence.data(), sequence.size());
 }
 
 void waitForever()

@@ -69,7 +69,15 @@ std::vector<std::string> programCommand()
     return command;
 }
 
-PipedProgram::PipedProgram()
+std::vector<std::string> withAddressSpaceLimit(long kib, const std::vector<std::string>& command)
+{
+    std::vector<std::string> limited{"/bin/sh", "-c",
+                                     "ulimit -v " + std::to_string(kib) + R"( && exec "$@")", "sh"};
+    limited.insert(limited.end(), command.begin(), command.end());
+    return limited;
+}
+
+PipedProgram::PipedProgram(const std::vector<std::string>& command)
 {
     // A write to a program that has died must fail the test, not kill the test process.
     signal(SIGPIPE, SIG_IGN);
@@ -84,7 +92,6 @@ PipedProgram::PipedProgram()
     posix_spawn_file_actions_adddup2(&actions, toProgram[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, fromProgram[1], STDOUT_FILENO);
 
-    const std::vector<std::string> command = programCommand();
     std::vector<char*> argv;
     argv.reserve(command.size() + 1);
     for (const std::string& word : command) {
@@ -107,6 +114,10 @@ PipedProgram::~PipedProgram()
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
     }
+    // With the program gone, the feeder's next write fails and it ends.
+    if (feeder.joinable()) {
+        feeder.join();
+    }
     closeInput();
     close(output);
 }
@@ -121,6 +132,19 @@ void PipedProgram::write(std::string_view bytes) const
         check(written > 0, "write to the program");
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
+}
+
+void PipedProgram::writeEndlessly(char byte)
+{
+    feeder = std::thread([fd = input, byte] {
+        const std::string chunk(65536, byte);
+        for (;;) {
+            const ssize_t written = ::write(fd, chunk.data(), chunk.size());
+            if (written < 0 && errno != EINTR) {
+                return;
+            }
+        }
+    });
 }
 
 void PipedProgram::closeInput()

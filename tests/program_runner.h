@@ -5,6 +5,7 @@
 #include <chrono>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 // Starts the built program the way a user's console or a pipe would, and watches it.
@@ -16,14 +17,19 @@ using namespace std::chrono_literals;
 // QUILLOMAT_PROGRAM if set, else the program this build made.
 std::vector<std::string> programCommand();
 
+// `command` run by the shell with its address space limited to `kib` KiB (ulimit -v).
+std::vector<std::string> withAddressSpaceLimit(long kib, const std::vector<std::string>& command);
+
 // The program with its standard input and output on pipes of ours. Ends it when destroyed.
 struct PipedProgram {
-    PipedProgram();
+    explicit PipedProgram(const std::vector<std::string>& command = programCommand());
     ~PipedProgram();
     PipedProgram(const PipedProgram&) = delete;
     PipedProgram& operator=(const PipedProgram&) = delete;
 
     void write(std::string_view bytes) const;
+    // Keeps writing `byte` from a thread of its own until the program stops reading for good.
+    void writeEndlessly(char byte);
     void closeInput();
     // Reads until `count` bytes have come or `timeout` has passed, then keeps reading until
     // the output has been quiet for a moment, so bytes beyond the expected ones show too.
@@ -33,6 +39,7 @@ struct PipedProgram {
     pid_t pid = -1;
     int input = -1;
     int output = -1;
+    std::thread feeder;
 };
 
 // Waits up to `wait` for bytes on fd and appends what one read brings to `into`. Returns

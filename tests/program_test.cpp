@@ -13,12 +13,33 @@ namespace {
 
 using namespace std::string_literals;
 
+// What the program's input does after the bytes of a case.
+enum class InputEnd { staysOpen, closes, repeatsForever };
+
 struct PipeCase {
     const char* shows;
-    std::string input;
-    bool closeInput;
+    std::string input;  // with repeatsForever, the one byte that is repeated
+    InputEnd end;
     std::string result;  // what follows the start screen and prompt
 };
+
+void feed(PipedProgram& program, const PipeCase& c)
+{
+    if (c.end == InputEnd::repeatsForever) {
+        program.writeEndlessly(c.input.at(0));
+        return;
+    }
+    program.write(c.input);
+    if (c.end == InputEnd::closes) {
+        program.closeInput();
+    }
+}
+
+const std::string failureAtG = "Niestety znak 'G' uniemo\xBEliwia zamian\xA9 textu :c\n";
+const std::string tooLong =
+    "Niestety text jest za d\x88ugi (najwy\xBE"
+    "ej 63 znaki)\n";
+const std::string noText = "Nie podano textu do konwersji\n";
 
 class Piped : public testing::TestWithParam<PipeCase> {};
 
@@ -29,31 +50,63 @@ TEST_P(Piped, WritesScreenAndResultThenWaits)
     const std::string expected = golden("start_screen.txt") + c.result;
     PipedProgram program;
 
-    program.write(c.input);
-    if (c.closeInput) {
-        program.closeInput();
-    }
+    feed(program, c);
 
     EXPECT_EQ(program.readOutput(expected.size()), expected);
     EXPECT_TRUE(isRunningIdle(program.pid));
 }
 
-const std::string failureAtG = "Niestety znak 'G' uniemo\xBEliwia zamian\xA9 textu :c\n";
-
 INSTANTIATE_TEST_SUITE_P(
     Program, Piped,
-    testing::Values(PipeCase{"success", "carbon\n", false, "Gotowe!\n\nCa Rb O N "},
-                    PipeCase{"failure", "nag\n", false, failureAtG},
-                    PipeCase{"two words on one line", "he llo\n", false, "Gotowe!\n\nHe "},
-                    PipeCase{"leading blanks and empty lines", "\n\n  \tBacon\n", false,
-                             "Gotowe!\n\nBa Co N "},
-                    PipeCase{"a word ended by the end of input", "co", true, "Gotowe!\n\nCo "},
-                    PipeCase{"the bytes 0xBE and 0x1A are plain bytes", "\xBE\x1A\n", false,
+    testing::Values(PipeCase{"success", "carbon\n", InputEnd::staysOpen, "Gotowe!\n\nCa Rb O N "},
+                    PipeCase{"failure", "nag\n", InputEnd::staysOpen, failureAtG},
+                    PipeCase{"two words on one line", "he llo\n", InputEnd::staysOpen,
+                             "Gotowe!\n\nHe "},
+                    PipeCase{"leading blanks and empty lines", "\n\n  \tBacon\n",
+                             InputEnd::staysOpen, "Gotowe!\n\nBa Co N "},
+                    PipeCase{"a word ended by the end of input", "co", InputEnd::closes,
+                             "Gotowe!\n\nCo "},
+                    PipeCase{"the bytes 0xBE and 0x1A are plain bytes", "\xBE\x1A\n",
+                             InputEnd::staysOpen,
                              "Niestety znak '\xBE' uniemo\xBEliwia zamian\xA9 textu :c\n"},
-                    PipeCase{"too long", std::string(1 << 20, 'h') + "\n", false,
-                             "Niestety text jest za d\x88ugi (najwy\xBE"
-                             "ej 63 znaki)\n"},
-                    PipeCase{"no input", "", true, "Nie podano textu do konwersji\n"}),
+                    PipeCase{"a word that never ends", "h", InputEnd::repeatsForever, tooLong},
+                    PipeCase{"0 bytes that never end", "\0"s, InputEnd::repeatsForever, tooLong},
+                    PipeCase{"no input", "", InputEnd::closes, noText}),
+    caseName<PipeCase>);
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool underAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool underAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool underAddressSanitizer = false;
+#endif
+
+// A program limited to 64 MiB of address space, the way `ulimit -v 65536` limits a shell.
+class PipedInLittleMemory : public testing::TestWithParam<PipeCase> {};
+
+TEST_P(PipedInLittleMemory, StillAnswersEveryInput)
+{
+    if (underAddressSanitizer || programCommand().size() > 1) {
+        GTEST_SKIP() << "the sanitizer's shadow memory and Wine each need more address space";
+    }
+    const PipeCase& c = GetParam();
+    const std::string expected = golden("start_screen.txt") + c.result;
+    PipedProgram program(withAddressSpaceLimit(64 * 1024, programCommand()));
+
+    feed(program, c);
+
+    EXPECT_EQ(program.readOutput(expected.size()), expected);
+    EXPECT_TRUE(isRunningIdle(program.pid));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Program, PipedInLittleMemory,
+    testing::Values(PipeCase{"success", "carbon\n", InputEnd::staysOpen, "Gotowe!\n\nCa Rb O N "},
+                    PipeCase{"failure", "nag\n", InputEnd::staysOpen, failureAtG},
+                    PipeCase{"a word that never ends", "c", InputEnd::repeatsForever, tooLong},
+                    PipeCase{"0 bytes that never end", "\0"s, InputEnd::repeatsForever, tooLong},
+                    PipeCase{"no input", "", InputEnd::closes, noText}),
     caseName<PipeCase>);
 
 }  // namespace

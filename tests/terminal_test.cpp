@@ -19,7 +19,10 @@ namespace {
 // The program on the slave side of a pseudo-terminal whose locale is UTF-8.
 class TerminalSession : public testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { start("xterm"); }
+
+    // Starts the program with TERM set to `term`, or with no TERM at all for nullptr.
+    void start(const char* term)
     {
         const std::vector<std::string> command = programCommand();
         winsize size{30, 100, 0, 0};
@@ -27,7 +30,11 @@ protected:
         ASSERT_GE(pid_, 0);
         if (pid_ == 0) {
             setenv("LC_ALL", "C.UTF-8", 1);
-            setenv("TERM", "xterm", 1);
+            if (term != nullptr) {
+                setenv("TERM", term, 1);
+            } else {
+                unsetenv("TERM");
+            }
             std::vector<char*> argv;
             argv.reserve(command.size() + 1);
             for (const std::string& word : command) {
@@ -82,6 +89,30 @@ TEST_F(TerminalSession, StartScreenIsUtf8AndTitled)
         << screen_;
 }
 
+struct TermCase {
+    const char* shows;
+    const char* term;
+};
+
+class WithoutTitle : public TerminalSession, public testing::WithParamInterface<TermCase> {
+protected:
+    void SetUp() override { start(GetParam().term); }
+};
+
+TEST_P(WithoutTitle, TerminalThatCannotBeTrustedGetsNoEscapeSequence)
+{
+    ASSERT_TRUE(waitFor(prompt)) << screen_;
+    EXPECT_EQ(screen_.find('\x1b'), std::string::npos) << screen_;
+    EXPECT_NE(screen_.find("       (wersja niezbyt doskona\u0142a)\r\n"), std::string::npos)
+        << screen_;
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminal, WithoutTitle,
+                         testing::Values(TermCase{"TERM unset", nullptr},
+                                         TermCase{"TERM empty", ""},
+                                         TermCase{"TERM dumb", "dumb"}),
+                         caseName<TermCase>);
+
 struct TypedCase {
     const char* shows;
     std::string keys;
@@ -112,7 +143,19 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"a character code page 852 lacks", "\u20AC\r", failureAt("?")},
         TypedCase{"an invalid UTF-8 byte", "\xFF\r", failureAt("?")},
         // Ctrl+D twice: the first hands over the cut character, the second ends input.
-        TypedCase{"a character cut short by the end of input", "\xC5\x04\x04", failureAt("?")}),
+        TypedCase{"a character cut short by the end of input", "\xC5\x04\x04", failureAt("?")},
+        // 62 letters and one replacement fit; a replacement per byte would make 64.
+        TypedCase{"a character cut short by a blank is one replacement",
+                  std::string(62, 'c') + "\xE2\x82 \r", failureAt("?")},
+        TypedCase{"a character cut short by the end of input is one replacement",
+                  std::string(62, 'c') + "\xE2\x82\x04\x04", failureAt("?")},
+        // Ctrl+V makes the terminal pass the next key on as it is, Ctrl+Z and Delete included.
+        TypedCase{"a control byte shows as its code page 852 glyph", "ca\x16\x1A"
+                                                                    "bon\r",
+                  failureAt("\u2192")},
+        TypedCase{"the bell byte is drawn, not rung", "\x07\r", failureAt("\u2022")},
+        TypedCase{"Ctrl+A", "\x01\r", failureAt("\u263A")},
+        TypedCase{"Delete", "\x16\x7F\r", failureAt("\u2302")}),
     caseName<TypedCase>);
 
 }  // namespace
