@@ -3,8 +3,8 @@
 #   make test     build the debug build and run every test of it
 #   make check    everything CI runs: the targets below, one after another
 #
-#   make windows  the Windows cross build, its tests under Wine, and the program-level tests
-#                 against quillomat.exe under Wine
+#   make windows  the Windows cross build, its tests under Wine, the program-level tests
+#                 against quillomat.exe under Wine, and keys typed into a Wine console
 #   make sanitize every test again with AddressSanitizer and UndefinedBehaviorSanitizer
 #   make fuzz     each fuzz target for FUZZ_SECONDS (default 60)
 #   make lint     clang-tidy and clang-format over the project's code
@@ -34,6 +34,7 @@ windows: test
 	$(WINE_ENV) QUILLOMAT_RUNNER=wine QUILLOMAT_PROGRAM=$(WINDOWS_EXE) \
 	  ./build/debug/tests/quillomat_program_tests --gtest_filter='Program/*'
 	$(WINE_ENV) bash tests/tmux_check.sh tests/golden wine $(WINDOWS_EXE)
+	$(WINE_ENV) bash tests/run_in_console.sh wine $(CURDIR)/build/windows/quillomat_console_check.exe
 
 sanitize:
 	cmake --workflow --preset sanitize
@@ -61,7 +62,8 @@ lint: sanitize
 	run-clang-tidy -quiet -p build/sanitize '$(SOURCES_REGEX)'
 	cmake --preset windows >/dev/null
 	run-clang-tidy -quiet -p build/windows -extra-arg=-isystem$(MINGW_CXX_INCLUDE) \
-	  -extra-arg=-isystem$(MINGW_CXX_INCLUDE)/x86_64-w64-mingw32 '$(CURDIR)/console/platform_windows.cpp'
+	  -extra-arg=-isystem$(MINGW_CXX_INCLUDE)/x86_64-w64-mingw32 \
+  '$(CURDIR)/(console/platform_windows|tests/windows_console_check).cpp'
 	clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
 
 large-word:

@@ -67,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{"64 bytes are too long", std::string(64, 'w') + " w", tooLong, " w"},
         ReportCase{"a longer word is read no further than its 64th byte", std::string(100, 'w'),
                    tooLong, std::string(36, 'w')},
-        ReportCase{"0 bytes are a word, too long like any other", std::string(100, '\0'),
-                   tooLong, std::string(36, '\0')},
+        ReportCase{"0 bytes are a word, too long like any other", std::string(100, '\0'), tooLong,
+                   std::string(36, '\0')},
         ReportCase{"no word before the end of input", " \n ", noText, ""},
         ReportCase{"a word that starts with a 0 byte", "\0h\n"s, noText, "\n"}),
     caseName<ReportCase>);

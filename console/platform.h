@@ -8,8 +8,9 @@ namespace quillomat {
 // is a pipe or a file. Call before any other use of the standard streams.
 void setUpConsole();
 
-// Titles the console window. Does nothing when standard output is not a console; a failure
-// is ignored.
+// Titles the console window: on Windows whenever the process has a console, elsewhere only
+// when standard output is a terminal that names itself in TERM and is not dumb. A failure is
+// ignored.
 void setConsoleTitle(const char* title);
 
 // Blocks without using the processor until the process is ended from outside.

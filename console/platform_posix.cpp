@@ -119,8 +119,8 @@ private:
         char* next = pbase();
         char* const end = pptr();
         while (next != end) {
-            char* const control = std::find_if(
-                next, end, [](char c) { return !controlGlyph(c).empty(); });
+            char* const control =
+                std::find_if(next, end, [](char c) { return !controlGlyph(c).empty(); });
             writeCodePage852(next, static_cast<std::size_t>(control - next));
             next = control;
             if (next != end) {
@@ -165,7 +165,8 @@ private:
             return;
         }
         if (glyphConverter_ != noConverter) {
-            iconv(glyphConverter_, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
+            iconv(glyphConverter_, nullptr, nullptr, nullptr,
+                  nullptr);  // back to the initial state
         }
         writeAll(STDOUT_FILENO, &replacement, 1);
     }

@@ -27,7 +27,9 @@ bool isConsole(HANDLE handle)
 }
 
 // Standard output on a console: the program's code page 852 bytes are written as UTF-16,
-// so the console shows them right whatever its own code page, which stays untouched.
+// so the console shows them right whatever its own code page, which stays untouched. Control
+// bytes other than the line feed become the glyphs a code page 852 console draws for them,
+// so an uncovered character is always visible and never rings the bell.
 class ConsoleOutput final : public std::streambuf {
 public:
     explicit ConsoleOutput(HANDLE console) : console_(console)
@@ -57,8 +59,14 @@ private:
         const int size = static_cast<int>(pptr() - pbase());
         // Code page 852 is a single-byte set whose every byte is one UTF-16 unit.
         std::array<wchar_t, std::tuple_size_v<decltype(pending_)>> wide{};
-        const int wideSize =
-            size == 0 ? 0 : MultiByteToWideChar(codePage852, 0, pbase(), size, wide.data(), size);
+        const int wideSize = size == 0 ? 0
+                                       : MultiByteToWideChar(codePage852, MB_USEGLYPHCHARS, pbase(),
+                                                             size, wide.data(), size);
+        for (int i = 0; i < wideSize; ++i) {
+            if (pbase()[i] == '\n') {
+                wide[static_cast<std::size_t>(i)] = L'\n';
+            }
+        }
         const wchar_t* next = wide.data();
         auto left = static_cast<DWORD>(wideSize);
         while (left > 0) {
@@ -78,7 +86,8 @@ private:
 
 // Standard input from a console: what the user types arrives as UTF-16 and is turned into
 // code page 852, one byte per character; a character the code page lacks becomes the
-// replacement byte.
+// replacement byte. Ctrl+Z ends input only as the first key of a line; anywhere else it is a
+// character like any other.
 class ConsoleInput final : public std::streambuf {
 public:
     explicit ConsoleInput(HANDLE console) : console_(console) {}
@@ -96,6 +105,8 @@ protected:
     }
 
 private:
+    // One call hands back at most one line, and a long line in pieces of up to wide.size()
+    // units; atLineStart_ carries over between the pieces.
     void readLine()
     {
         std::array<wchar_t, 1024> wide{};
@@ -107,23 +118,27 @@ private:
         DWORD got = 0;
         if (ReadConsoleW(console_, wide.data() + size, static_cast<DWORD>(wide.size() - size), &got,
                          nullptr) == 0 ||
-            got == 0 || wide[size] == endOfInputKey) {
+            got == 0) {
             endOfInput_ = true;
-            return;
         }
         size += got;
 
         char* out = converted_.data();
         for (std::size_t i = 0; i < size; ++i) {
             const wchar_t unit = wide[i];
+            if (unit == endOfInputKey && atLineStart_) {
+                endOfInput_ = true;
+                break;
+            }
+            atLineStart_ = unit == L'\n';
             if (IS_HIGH_SURROGATE(unit)) {
-                if (i + 1 == size) {
+                if (i + 1 == size && !endOfInput_) {
                     pendingHighSurrogate_ = unit;  // its pair comes with the next read
                     break;
                 }
-                // A character beyond the 16-bit range: code page 852 has none of them.
+                // A character beyond the 16-bit range, or half of one: code page 852 has none.
                 *out++ = replacement;
-                i += IS_LOW_SURROGATE(wide[i + 1]) ? 1 : 0;
+                i += (i + 1 < size && IS_LOW_SURROGATE(wide[i + 1])) ? 1 : 0;
                 continue;
             }
             BOOL usedDefault = FALSE;
@@ -139,6 +154,7 @@ private:
 
     HANDLE console_;
     wchar_t pendingHighSurrogate_ = 0;
+    bool atLineStart_ = true;
     bool endOfInput_ = false;
     std::array<char, 1024> converted_{};
 };
@@ -170,9 +186,9 @@ void setUpConsole()
 
 void setConsoleTitle(const char* title)
 {
-    if (isConsole(GetStdHandle(STD_OUTPUT_HANDLE))) {
-        SetConsoleTitleA(title);
-    }
+    // The title belongs to the console window, whatever standard output is bound to; without
+    // a console the call fails, and that is ignored.
+    SetConsoleTitleA(title);
 }
 
 void waitForever()

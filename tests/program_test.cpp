@@ -58,20 +58,18 @@ TEST_P(Piped, WritesScreenAndResultThenWaits)
 
 INSTANTIATE_TEST_SUITE_P(
     Program, Piped,
-    testing::Values(PipeCase{"success", "carbon\n", InputEnd::staysOpen, "Gotowe!\n\nCa Rb O N "},
-                    PipeCase{"failure", "nag\n", InputEnd::staysOpen, failureAtG},
-                    PipeCase{"two words on one line", "he llo\n", InputEnd::staysOpen,
-                             "Gotowe!\n\nHe "},
-                    PipeCase{"leading blanks and empty lines", "\n\n  \tBacon\n",
-                             InputEnd::staysOpen, "Gotowe!\n\nBa Co N "},
-                    PipeCase{"a word ended by the end of input", "co", InputEnd::closes,
-                             "Gotowe!\n\nCo "},
-                    PipeCase{"the bytes 0xBE and 0x1A are plain bytes", "\xBE\x1A\n",
-                             InputEnd::staysOpen,
-                             "Niestety znak '\xBE' uniemo\xBEliwia zamian\xA9 textu :c\n"},
-                    PipeCase{"a word that never ends", "h", InputEnd::repeatsForever, tooLong},
-                    PipeCase{"0 bytes that never end", "\0"s, InputEnd::repeatsForever, tooLong},
-                    PipeCase{"no input", "", InputEnd::closes, noText}),
+    testing::Values(
+        PipeCase{"success", "carbon\n", InputEnd::staysOpen, "Gotowe!\n\nCa Rb O N "},
+        PipeCase{"failure", "nag\n", InputEnd::staysOpen, failureAtG},
+        PipeCase{"two words on one line", "he llo\n", InputEnd::staysOpen, "Gotowe!\n\nHe "},
+        PipeCase{"leading blanks and empty lines", "\n\n  \tBacon\n", InputEnd::staysOpen,
+                 "Gotowe!\n\nBa Co N "},
+        PipeCase{"a word ended by the end of input", "co", InputEnd::closes, "Gotowe!\n\nCo "},
+        PipeCase{"the bytes 0xBE and 0x1A are plain bytes", "\xBE\x1A\n", InputEnd::staysOpen,
+                 "Niestety znak '\xBE' uniemo\xBEliwia zamian\xA9 textu :c\n"},
+        PipeCase{"a word that never ends", "h", InputEnd::repeatsForever, tooLong},
+        PipeCase{"0 bytes that never end", "\0"s, InputEnd::repeatsForever, tooLong},
+        PipeCase{"no input", "", InputEnd::closes, noText}),
     caseName<PipeCase>);
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -92,7 +90,7 @@ TEST_P(PipedInLittleMemory, StillAnswersEveryInput)
     }
     const PipeCase& c = GetParam();
     const std::string expected = golden("start_screen.txt") + c.result;
-    PipedProgram program(withAddressSpaceLimit(64 * 1024, programCommand()));
+    PipedProgram program(withAddressSpaceLimit(65536, programCommand()));
 
     feed(program, c);
 

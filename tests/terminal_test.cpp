@@ -16,10 +16,15 @@
 namespace quillomat::harness {
 namespace {
 
+using namespace std::string_literals;
+
 // The program on the slave side of a pseudo-terminal whose locale is UTF-8.
 class TerminalSession : public testing::Test {
 protected:
-    void SetUp() override { start("xterm"); }
+    void SetUp() override
+    {
+        start("xterm");
+    }
 
     // Starts the program with TERM set to `term`, or with no TERM at all for nullptr.
     void start(const char* term)
@@ -96,7 +101,10 @@ struct TermCase {
 
 class WithoutTitle : public TerminalSession, public testing::WithParamInterface<TermCase> {
 protected:
-    void SetUp() override { start(GetParam().term); }
+    void SetUp() override
+    {
+        start(GetParam().term);
+    }
 };
 
 TEST_P(WithoutTitle, TerminalThatCannotBeTrustedGetsNoEscapeSequence)
@@ -109,8 +117,7 @@ TEST_P(WithoutTitle, TerminalThatCannotBeTrustedGetsNoEscapeSequence)
 
 INSTANTIATE_TEST_SUITE_P(Terminal, WithoutTitle,
                          testing::Values(TermCase{"TERM unset", nullptr},
-                                         TermCase{"TERM empty", ""},
-                                         TermCase{"TERM dumb", "dumb"}),
+                                         TermCase{"TERM empty", ""}, TermCase{"TERM dumb", "dumb"}),
                          caseName<TermCase>);
 
 struct TypedCase {
@@ -150,8 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"a character cut short by the end of input is one replacement",
                   std::string(62, 'c') + "\xE2\x82\x04\x04", failureAt("?")},
         // Ctrl+V makes the terminal pass the next key on as it is, Ctrl+Z and Delete included.
-        TypedCase{"a control byte shows as its code page 852 glyph", "ca\x16\x1A"
-                                                                    "bon\r",
+        TypedCase{"a control byte shows as its code page 852 glyph", "ca\x16\x1A" + "bon\r"s,
                   failureAt("\u2192")},
         TypedCase{"the bell byte is drawn, not rung", "\x07\r", failureAt("\u2022")},
         TypedCase{"Ctrl+A", "\x01\r", failureAt("\u263A")},
