@@ -10,7 +10,10 @@
 #   make lint     clang-tidy and clang-format over the project's code
 #   make bench    the converter benchmark, the endless words, and the whole program against a
 #                 minimal one
-.PHONY: run test windows sanitize fuzz lint bench large-word check
+#   make package  the release packages into build/packages: the Windows zip, the Linux
+#                 tarball and the Debian package
+#   make package-check  each package checked from the package itself
+.PHONY: run test windows sanitize fuzz lint bench large-word package package-check check
 
 run:
 	cmake --preset release >/dev/null
@@ -75,4 +78,14 @@ bench: large-word
 	./build/release/bench/quillomat_converter_bench
 	python3 bench/program_bench.py build/release
 
-check: test windows sanitize fuzz lint large-word
+package:
+	@bash packaging/require_packages.sh
+	cmake --workflow --preset package-linux
+	cmake --workflow --preset package-windows
+
+# The programs in the packages go through the debug build's pipe tests.
+package-check: package test
+	$(WINE_ENV) wineboot --init
+	$(WINE_ENV) bash tests/package_check.sh build/packages build/debug/tests/quillomat_program_tests
+
+check: test windows sanitize fuzz lint large-word package-check

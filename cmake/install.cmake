@@ -1,0 +1,50 @@
+# What `cmake --install` puts where, in components, so that each package takes only its own:
+#   program      the program
+#   manual       its man page, gzipped (not on Windows)
+#   documents    the README and the licence: as CRLF .txt files beside quillomat.exe on
+#                Windows, in the documentation folder elsewhere
+#   development  the converter's static library, its headers and its CMake package
+# cmake/packaging.cmake adds the Debian package's own files.
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+# Directories 0755, whatever the umask of the machine that installs or packs them.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+if(WIN32)
+  install(TARGETS quillomat RUNTIME DESTINATION . COMPONENT program)
+  foreach(document README.md LICENSE)
+    get_filename_component(name ${document} NAME_WE)
+    configure_file(${document} ${name}.txt @ONLY NEWLINE_STYLE CRLF)
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${name}.txt DESTINATION . COMPONENT documents)
+  endforeach()
+else()
+  install(TARGETS quillomat COMPONENT program)
+
+  # gzip -n leaves out the name and time stamp, so the same page always packs the same.
+  find_program(QUILLOMAT_GZIP gzip REQUIRED)
+  set(manual ${CMAKE_CURRENT_BINARY_DIR}/quillomat.1.gz)
+  add_custom_command(OUTPUT ${manual}
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/doc/quillomat.1 quillomat.1
+    COMMAND ${QUILLOMAT_GZIP} -9 -n -f quillomat.1
+    DEPENDS doc/quillomat.1 WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} VERBATIM)
+  add_custom_target(quillomat_manual ALL DEPENDS ${manual})
+
+  install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT manual)
+  install(FILES README.md LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT documents)
+endif()
+
+# find_package(quillomat 1.0 CONFIG) gives quillomat::conversion, as add_subdirectory does.
+set(packageDir ${CMAKE_INSTALL_LIBDIR}/cmake/quillomat)
+install(TARGETS quillomat_conversion EXPORT quillomatTargets
+        ARCHIVE COMPONENT development
+        FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/quillomat COMPONENT development)
+install(EXPORT quillomatTargets NAMESPACE quillomat:: DESTINATION ${packageDir}
+        COMPONENT development)
+configure_package_config_file(cmake/quillomatConfig.cmake.in quillomatConfig.cmake
+                              INSTALL_DESTINATION ${packageDir})
+write_basic_package_version_file(quillomatConfigVersion.cmake COMPATIBILITY SameMajorVersion)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/quillomatConfig.cmake
+              ${CMAKE_CURRENT_BINARY_DIR}/quillomatConfigVersion.cmake
+        DESTINATION ${packageDir} COMPONENT development)
