@@ -105,7 +105,7 @@ def main():
     print(f"  {'input':12} {'time to answer':>16} {'peak resident':>18} {'processor time':>16}")
     for name, (elapsed, peak, cpu) in medians.items():
         print(f"  {name:12} {elapsed:8.2f} ms {elapsed / base[0]:4.2f}x"
-              f" {peak:9d} KiB {peak / base[1]:4.2f}x {cpu:8.0f} ms")
+              f" {peak:9.0f} KiB {peak / base[1]:4.2f}x {cpu:8.0f} ms")
 
 
 if __name__ == "__main__":

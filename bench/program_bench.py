@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """The whole program as a user meets it, side by side with a minimal C++ program that writes
-the same bytes with the same streams and then pauses (bench/baseline.cpp).
+the same bytes with the same streams and then pauses (bench/baseline.cpp). The release build
+of the program links the C++ runtime in; the baseline is linked dynamically, as C++ programs
+are by default.
 
 For each run it starts both, types `carbon` and measures the time until the whole result is
 on standard output; then, during 5 s of the endless wait, the processor time each uses; and
