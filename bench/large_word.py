@@ -18,6 +18,8 @@ import sys
 import threading
 import time
 
+from process_probe import processor_ticks, read_output, status_kib
+
 program = sys.argv[1] if len(sys.argv) > 1 else "build/release/quillomat"
 runs = int(sys.argv[2]) if len(sys.argv) > 2 else 10
 ticks_per_second = os.sysconf("SC_CLK_TCK")
@@ -54,16 +56,8 @@ inputs = {  # name: (how standard input is opened, what is written to it, expect
 }
 
 
-def status_kib(pid, field):
-    for line in pathlib.Path(f"/proc/{pid}/status").read_text().splitlines():
-        if line.startswith(field + ":"):
-            return int(line.split()[1])
-    return 0
-
-
 def processor_ms(pid):
-    fields = pathlib.Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) * 1000 / ticks_per_second
+    return processor_ticks(pid) * 1000 / ticks_per_second
 
 
 def run_once(name):
@@ -74,12 +68,7 @@ def run_once(name):
     process = subprocess.Popen([program], stdin=stdin, stdout=subprocess.PIPE)
     if feed:
         feed(process)
-    received = b""
-    while len(received) < len(expected):
-        chunk = os.read(process.stdout.fileno(), 65536)
-        if not chunk:
-            break
-        received += chunk
+    received = read_output(process, len(expected))
     elapsed_ms = (time.perf_counter() - started) * 1000
     time.sleep(0.3)  # long enough for a program that went on reading to show it
     sample = (elapsed_ms, status_kib(process.pid, "VmHWM"), processor_ms(process.pid))

@@ -17,6 +17,8 @@ import subprocess
 import sys
 import time
 
+from process_probe import processor_ticks, read_output, status_kib
+
 build = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "build/release")
 runs = int(sys.argv[2]) if len(sys.argv) > 2 else 20
 wait_seconds = 5.0
@@ -26,30 +28,13 @@ expected = golden.read_bytes() + b"Gotowe!\n\nCa Rb O N "
 programs = {"quillomat": build / "quillomat", "baseline": build / "bench/quillomat_baseline"}
 
 
-def processor_ticks(pid):
-    fields = pathlib.Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
-    return int(fields[11]) + int(fields[12])  # utime and stime
-
-
-def resident_kib(pid):
-    for line in pathlib.Path(f"/proc/{pid}/status").read_text().splitlines():
-        if line.startswith("VmRSS:"):
-            return int(line.split()[1])
-    return 0
-
-
 def start_until_result(path):
     """Starts the program, types the word, and returns it once the whole result has come."""
     started = time.perf_counter()
     process = subprocess.Popen([path], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
     process.stdin.write(b"carbon\n")
     process.stdin.flush()
-    received = b""
-    while len(received) < len(expected):
-        chunk = os.read(process.stdout.fileno(), 65536)
-        if not chunk:
-            break
-        received += chunk
+    received = read_output(process, len(expected))
     elapsed = time.perf_counter() - started
     if received != expected:
         sys.exit(f"{path} wrote unexpected bytes: {received!r}")
@@ -72,7 +57,7 @@ def main():
         for name, process, ticks_before in waiting:
             used = processor_ticks(process.pid) - ticks_before
             samples[name]["cpu"].append(used * 1000 / ticks_per_second)
-            samples[name]["rss"].append(resident_kib(process.pid))
+            samples[name]["rss"].append(status_kib(process.pid, "VmRSS"))
             process.kill()
             process.wait()
 
