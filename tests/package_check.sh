@@ -34,7 +34,7 @@ for file in README.txt LICENSE.txt; do
 done
 QUILLOMAT_RUNNER=wine pipe_tests "$exe"
 x86_64-w64-mingw32-objdump -h "$exe" | grep -q '\.debug' && fail "quillomat.exe has debug sections"
-/usr/bin/python3 - "$exe" "$version" <<'EOF' || fail "the version resource or the imports of quillomat.exe"
+/usr/bin/python3 - "$exe" "$version" <<'EOF' || fail "the resources or the imports of quillomat.exe"
 import sys
 import pefile
 
@@ -50,12 +50,14 @@ expected = {"ProductName": "Quillomat", "ProductVersion": version, "FileVersion"
 wrong = {k: strings.get(k) for k, v in expected.items() if strings.get(k) != v}
 if wrong or "MIT" not in strings.get("LegalCopyright", ""):
     sys.exit(f"version resource: {strings}")
+if not any(entry.id == pefile.RESOURCE_TYPE["RT_GROUP_ICON"] for entry in pe.DIRECTORY_ENTRY_RESOURCE.entries):
+    sys.exit("no icon")
 system = {"kernel32.dll", "msvcrt.dll", "user32.dll", "advapi32.dll", "shell32.dll", "ucrtbase.dll"}
 imports = [i.dll.decode() for i in pe.DIRECTORY_ENTRY_IMPORT]
 foreign = [dll for dll in imports if dll.lower() not in system and not dll.lower().startswith("api-ms-win-")]
 if foreign:
     sys.exit(f"imports DLLs that are not Windows' own: {foreign}")
-print(f"version resource {strings['ProductName']} {strings['ProductVersion']}; imports {', '.join(imports)}")
+print(f"an icon; version resource {strings['ProductName']} {strings['ProductVersion']}; imports {', '.join(imports)}")
 EOF
 
 echo "== the Linux tarball"
