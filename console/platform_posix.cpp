@@ -17,6 +17,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/output_buffer.h"
+
 namespace quillomat {
 namespace {
 
@@ -89,35 +91,18 @@ std::string_view controlGlyph(char c)
 // converted to the terminal's character set when the stream flushes or its buffer fills.
 // Control bytes show as the glyphs a code page 852 console draws for them, so an uncovered
 // character is always visible; a character the terminal's set lacks becomes the replacement.
-class TerminalOutput final : public std::streambuf {
+class TerminalOutput final : public OutputBuffer {
 public:
     TerminalOutput(iconv_t fromCodePage852, iconv_t fromUtf8)
         : converter_(fromCodePage852), glyphConverter_(fromUtf8)
     {
-        setp(pending_.data(), pending_.data() + pending_.size());
     }
 
 protected:
-    int_type overflow(int_type c) override
+    void writeOut(char* data, std::size_t size) override
     {
-        writePending();
-        if (!traits_type::eq_int_type(c, traits_type::eof())) {
-            sputc(traits_type::to_char_type(c));
-        }
-        return traits_type::not_eof(c);
-    }
-
-    int sync() override
-    {
-        writePending();
-        return 0;
-    }
-
-private:
-    void writePending()
-    {
-        char* next = pbase();
-        char* const end = pptr();
+        char* next = data;
+        char* const end = data + size;
         while (next != end) {
             char* const control =
                 std::find_if(next, end, [](char c) { return !controlGlyph(c).empty(); });
@@ -128,9 +113,9 @@ private:
                 ++next;
             }
         }
-        setp(pending_.data(), pending_.data() + pending_.size());
     }
 
+private:
     void writeCodePage852(char* in, std::size_t inLeft)
     {
         while (inLeft > 0) {
@@ -173,7 +158,6 @@ private:
 
     iconv_t converter_;
     iconv_t glyphConverter_;
-    std::array<char, 4096> pending_{};
 };
 
 // The length of the bytes at `in` that make one replacement byte, in the locale's character

@@ -9,6 +9,8 @@
 #include <iostream>
 #include <streambuf>
 
+#include "console/output_buffer.h"
+
 namespace quillomat {
 namespace {
 
@@ -30,40 +32,21 @@ bool isConsole(HANDLE handle)
 // so the console shows them right whatever its own code page, which stays untouched. Control
 // bytes other than the line feed become the glyphs a code page 852 console draws for them,
 // so an uncovered character is always visible and never rings the bell.
-class ConsoleOutput final : public std::streambuf {
+class ConsoleOutput final : public OutputBuffer {
 public:
-    explicit ConsoleOutput(HANDLE console) : console_(console)
-    {
-        setp(pending_.data(), pending_.data() + pending_.size());
-    }
+    explicit ConsoleOutput(HANDLE console) : console_(console) {}
 
 protected:
-    int_type overflow(int_type c) override
+    void writeOut(char* data, std::size_t size) override
     {
-        writePending();
-        if (!traits_type::eq_int_type(c, traits_type::eof())) {
-            sputc(traits_type::to_char_type(c));
-        }
-        return traits_type::not_eof(c);
-    }
-
-    int sync() override
-    {
-        writePending();
-        return 0;
-    }
-
-private:
-    void writePending()
-    {
-        const int size = static_cast<int>(pptr() - pbase());
         // Code page 852 is a single-byte set whose every byte is one UTF-16 unit.
-        std::array<wchar_t, std::tuple_size_v<decltype(pending_)>> wide{};
-        const int wideSize = size == 0 ? 0
-                                       : MultiByteToWideChar(codePage852, MB_USEGLYPHCHARS, pbase(),
-                                                             size, wide.data(), size);
+        std::array<wchar_t, capacity> wide{};
+        const int length = static_cast<int>(size);
+        const int wideSize = length == 0 ? 0
+                                         : MultiByteToWideChar(codePage852, MB_USEGLYPHCHARS, data,
+                                                               length, wide.data(), length);
         for (int i = 0; i < wideSize; ++i) {
-            if (pbase()[i] == '\n') {
+            if (data[i] == '\n') {
                 wide[static_cast<std::size_t>(i)] = L'\n';
             }
         }
@@ -77,11 +60,10 @@ private:
             next += written;
             left -= written;
         }
-        setp(pending_.data(), pending_.data() + pending_.size());
     }
 
+private:
     HANDLE console_;
-    std::array<char, 4096> pending_{};
 };
 
 // Standard input from a console: what the user types arrives as UTF-16 and is turned into
