@@ -75,8 +75,8 @@ echo "bin/quillomat needs glibc $needed_glibc, as the README says, and no C++ ru
 
 echo "== the Debian package"
 deb=$packages/quillomat_$version-1_amd64.deb
-lintian --fail-on error,warning "$deb" 2>&1 | grep -v 'running with root privileges' || true
-lintian --fail-on error,warning "$deb" >/dev/null 2>&1 || fail "lintian reports errors or warnings"
+lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
+  { cat "$work/lintian.log" >&2; fail "lintian reports errors or warnings"; }
 dpkg-deb -x "$deb" "$work/root"
 pipe_tests "$work/root/usr/bin/quillomat"
 manual=$work/root/usr/share/man/man1/quillomat.1.gz
