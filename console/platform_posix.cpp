@@ -150,8 +150,8 @@ private:
             return;
         }
         if (glyphConverter_ != noConverter) {
-            iconv(glyphConverter_, nullptr, nullptr, nullptr,
-                  nullptr);  // back to the initial state
+            // Back to the initial shift state, for character sets that have one.
+            iconv(glyphConverter_, nullptr, nullptr, nullptr, nullptr);
         }
         writeAll(STDOUT_FILENO, &replacement, 1);
     }
