@@ -87,8 +87,8 @@ protected:
     }
 
 private:
-    // One call hands back at most one line, and a long line in pieces of up to wide.size()
-    // units; atLineStart_ carries over between the pieces.
+    // The console hands a long line back in pieces of up to wide.size() units, so whether
+    // the next unit starts a line carries over from one read to the next.
     void readLine()
     {
         std::array<wchar_t, 1024> wide{};
