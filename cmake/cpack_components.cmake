@@ -8,7 +8,10 @@ elseif(CPACK_GENERATOR STREQUAL "ZIP")
 else()
   set(components program manual documents)
 endif()
+# CPack's default is the whole build tree, "<build dir>;quillomat;ALL;/"; each component
+# gets an entry of that form instead.
+list(GET CPACK_INSTALL_CMAKE_PROJECTS 0 buildDir)
 set(CPACK_INSTALL_CMAKE_PROJECTS "")
 foreach(component IN LISTS components)
-  list(APPEND CPACK_INSTALL_CMAKE_PROJECTS "${CPACK_QUILLOMAT_BINARY_DIR};quillomat;${component};/")
+  list(APPEND CPACK_INSTALL_CMAKE_PROJECTS "${buildDir};quillomat;${component};/")
 endforeach()

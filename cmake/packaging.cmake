@@ -48,6 +48,5 @@ Polish.")
 
 # Which components each generator packs; see cmake/cpack_components.cmake.
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cpack_components.cmake)
-set(CPACK_QUILLOMAT_BINARY_DIR ${PROJECT_BINARY_DIR})
 
 include(CPack)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/program_runner.h"
 
@@ -23,16 +24,25 @@ struct PipeCase {
     std::string result;  // what follows the start screen and prompt
 };
 
-void feed(PipedProgram& program, const PipeCase& c)
+// Starts `command`, gives it the case's input, and checks that it writes the start screen and
+// the case's result, byte for byte, and then waits.
+void expectAnswerThenWait(const std::vector<std::string>& command, const PipeCase& c)
 {
+    SCOPED_TRACE(c.shows);
+    const std::string expected = golden("start_screen.txt") + c.result;
+    PipedProgram program(command);
+
     if (c.end == InputEnd::repeatsForever) {
         program.writeEndlessly(c.input.at(0));
-        return;
+    } else {
+        program.write(c.input);
+        if (c.end == InputEnd::closes) {
+            program.closeInput();
+        }
     }
-    program.write(c.input);
-    if (c.end == InputEnd::closes) {
-        program.closeInput();
-    }
+
+    EXPECT_EQ(program.readOutput(expected.size()), expected);
+    EXPECT_TRUE(isRunningIdle(program.pid));
 }
 
 const std::string failureAtG = "Niestety znak 'G' uniemo\xBEliwia zamian\xA9 textu :c\n";
@@ -45,15 +55,7 @@ class Piped : public testing::TestWithParam<PipeCase> {};
 
 TEST_P(Piped, WritesScreenAndResultThenWaits)
 {
-    const PipeCase& c = GetParam();
-    SCOPED_TRACE(c.shows);
-    const std::string expected = golden("start_screen.txt") + c.result;
-    PipedProgram program;
-
-    feed(program, c);
-
-    EXPECT_EQ(program.readOutput(expected.size()), expected);
-    EXPECT_TRUE(isRunningIdle(program.pid));
+    expectAnswerThenWait(programCommand(), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -88,14 +90,7 @@ TEST_P(PipedInLittleMemory, StillAnswersEveryInput)
     if (underAddressSanitizer || programCommand().size() > 1) {
         GTEST_SKIP() << "the sanitizer's shadow memory and Wine each need more address space";
     }
-    const PipeCase& c = GetParam();
-    const std::string expected = golden("start_screen.txt") + c.result;
-    PipedProgram program(withAddressSpaceLimit(65536, programCommand()));
-
-    feed(program, c);
-
-    EXPECT_EQ(program.readOutput(expected.size()), expected);
-    EXPECT_TRUE(isRunningIdle(program.pid));
+    expectAnswerThenWait(withAddressSpaceLimit(65536, programCommand()), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
