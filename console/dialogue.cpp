@@ -2,12 +2,11 @@
 
 #include <array>
 #include <iomanip>
-#include <iostream>
+#include <istream>
 #include <locale>
 #include <ostream>
 #include <string_view>
 
-#include "console/platform.h"
 #include "conversion/converter.h"
 #include "conversion/element_symbols.h"
 
@@ -89,15 +88,6 @@ void readAndReport(std::istream& in, std::ostream& out)
         }
     }
     out.flush();
-}
-
-void runDialogue()
-{
-    setUpConsole();
-    setConsoleTitle("Quillomat");
-    writeStartScreen(std::cout);
-    readAndReport(std::cin, std::cout);
-    waitForever();
 }
 
 }  // namespace quillomat

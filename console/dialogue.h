@@ -16,8 +16,4 @@ void writeStartScreen(std::ostream& out);
 // rest of the input unread.
 void readAndReport(std::istream& in, std::ostream& out);
 
-// The whole program on the console: titles the window, runs the dialogue once and then waits
-// until the process is ended from outside.
-[[noreturn]] void runDialogue();
-
 }  // namespace quillomat

@@ -1,6 +1,15 @@
-#include "console/dialogue.h"
+#include <iostream>
 
+#include "console/dialogue.h"
+#include "console/platform.h"
+
+// The whole program: the console set up and titled, the dialogue once, then the wait until
+// the process is ended from outside.
 int main()
 {
-    quillomat::runDialogue();
+    quillomat::setUpConsole();
+    quillomat::setConsoleTitle("Quillomat");
+    quillomat::writeStartScreen(std::cout);
+    quillomat::readAndReport(std::cin, std::cout);
+    quillomat::waitForever();
 }
