@@ -79,7 +79,7 @@ bench: large-word
 	python3 bench/program_bench.py build/release
 
 package:
-	@bash packaging/require_packages.sh
+	@bash packaging/require_packages.sh package
 	cmake --workflow --preset package-linux
 	cmake --workflow --preset package-windows
 

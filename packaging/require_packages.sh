@@ -1,24 +1,35 @@
 #!/usr/bin/env bash
-# Says in one line which Debian packages `make package` and its check need and this machine
-# lacks, and fails then, before any build starts.
+# The Debian packages that make targets need, from packaging/debian_packages.txt.
+#   require_packages.sh TARGET...      fails with one line naming what those targets need and
+#                                      this machine lacks, before any build starts
+#   require_packages.sh --list [TARGET...]   prints the packages of those targets (of every
+#                                      target when none is named), one a line
 set -euo pipefail
-declare -A needs=(  # command or test => Debian package
-  [x86_64-w64-mingw32-g++-posix]=g++-mingw-w64-x86-64
-  [wine]="wine wine64"
-  [dpkg-shlibdeps]=dpkg-dev
-  [lintian]=lintian
-  [mandoc]=mandoc
-  [unzip]=unzip
-  [gzip]=gzip
-)
+list=$(dirname "$0")/debian_packages.txt
+
+packages_of() {
+  local wanted=" $* "
+  sed -e 's/#.*//' "$list" | while IFS=: read -r target packages; do
+    [ -n "$target" ] || continue
+    if [ "$wanted" = "  " ] || [[ "$wanted" == *" $target "* ]]; then
+      printf '%s\n' $packages
+    fi
+  done | sort -u
+}
+
+if [ "${1:-}" = "--list" ]; then
+  shift
+  packages_of "$@"
+  exit 0
+fi
+
 missing=()
-for command in "${!needs[@]}"; do
-  command -v "$command" >/dev/null 2>&1 || missing+=("${needs[$command]}")
+for package in $(packages_of "$@"); do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+    missing+=("$package")
 done
-/usr/bin/python3 -c 'import pefile' >/dev/null 2>&1 || missing+=(python3-pefile)
 if ((${#missing[@]} > 0)); then
-  sorted=$(printf '%s\n' ${missing[@]} | sort -u | tr '\n' ' ')
-  echo "make package needs these Debian packages, which are not installed: ${sorted% }" \
-       "(apt-get install ${sorted% })" >&2
+  echo "make $* needs these Debian packages, which are not installed: ${missing[*]}" \
+       "(apt-get install ${missing[*]})" >&2
   exit 1
 fi
