@@ -1,7 +1,6 @@
 #include "console/dialogue.h"
 
 #include <array>
-#include <iomanip>
 #include <istream>
 #include <locale>
 #include <ostream>
@@ -48,6 +47,36 @@ void writeSymbols(std::ostream& out)
     }
 }
 
+// Reads one word into inputWord, as word extraction does, but byte by byte over the stream
+// buffer: the stream's own extraction looks at one byte more once its width is reached, and
+// would wait for it. Only the six white-space bytes of the classic locale end a word, whatever
+// the user's locale says: every other byte, 0 and the bytes from 128 up included, is part of
+// it. One byte more than the converter accepts is enough to know a word is too long, so the
+// rest of a longer word stays unread and memory stays flat however long it is.
+void readWord(std::istream& in)
+{
+    const auto& classic = std::use_facet<std::ctype<char>>(std::locale::classic());
+    const auto isBlank = [&classic](std::streambuf::int_type c) {
+        return classic.is(std::ctype_base::space, std::streambuf::traits_type::to_char_type(c));
+    };
+    constexpr auto endOfInput = std::streambuf::traits_type::eof();
+    std::streambuf& bytes = *in.rdbuf();
+
+    inputWord.clear();
+    auto c = bytes.sgetc();
+    while (c != endOfInput && isBlank(c)) {
+        c = bytes.snextc();
+    }
+    while (c != endOfInput && !isBlank(c)) {
+        inputWord += std::streambuf::traits_type::to_char_type(c);
+        bytes.sbumpc();
+        if (inputWord.size() > maxTextLength) {
+            return;
+        }
+        c = bytes.sgetc();
+    }
+}
+
 }  // namespace
 
 void writeStartScreen(std::ostream& out)
@@ -65,14 +94,7 @@ void writeStartScreen(std::ostream& out)
 
 void readAndReport(std::istream& in, std::ostream& out)
 {
-    // Only the six white-space bytes of the classic locale end a word, whatever the user's
-    // locale says: every other byte, 0 and the bytes from 128 up included, is part of it.
-    // One byte more than the converter accepts is enough to know a word is too long, so the
-    // rest of a longer word stays unread and memory stays flat however long it is.
-    in.imbue(std::locale::classic());
-    inputWord.clear();
-    in >> std::setw(static_cast<int>(maxTextLength) + 1) >> inputWord;
-
+    readWord(in);
     if (convertText(inputWord, false)) {
         writeSymbols(out);
     } else if (inputWord.size() > maxTextLength) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <streambuf>
 #include <string>
+#include <utility>
 
 #include "tests/case_name.h"
 
@@ -72,6 +74,40 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{"no word before the end of input", " \n ", noText, ""},
         ReportCase{"a word that starts with a 0 byte", "\0h\n"s, noText, "\n"}),
     caseName<ReportCase>);
+
+// Input that holds `bytes` and then would wait for more: asking for one byte past them is
+// what keeps a program at its prompt.
+class StalledInput : public std::streambuf {
+public:
+    explicit StalledInput(std::string bytes) : bytes_(std::move(bytes))
+    {
+        setg(bytes_.data(), bytes_.data(), bytes_.data() + bytes_.size());
+    }
+
+    bool askedPastTheEnd = false;
+
+protected:
+    int_type underflow() override
+    {
+        askedPastTheEnd = true;
+        return traits_type::eof();
+    }
+
+private:
+    std::string bytes_;
+};
+
+TEST(ReportWithoutWaiting, AWordOf64BytesIsAnsweredWithoutLookingFurther)
+{
+    StalledInput stalled("  " + std::string(64, 'c'));
+    std::istream in(&stalled);
+    std::ostringstream out;
+
+    readAndReport(in, out);
+
+    EXPECT_EQ(out.str(), tooLong);
+    EXPECT_FALSE(stalled.askedPastTheEnd);
+}
 
 }  // namespace
 }  // namespace quillomat

@@ -69,6 +69,17 @@ std::vector<std::string> programCommand()
     return command;
 }
 
+std::vector<char*> argvOf(const std::vector<std::string>& command)
+{
+    std::vector<char*> argv;
+    argv.reserve(command.size() + 1);
+    for (const std::string& word : command) {
+        argv.push_back(const_cast<char*>(word.c_str()));
+    }
+    argv.push_back(nullptr);
+    return argv;
+}
+
 std::vector<std::string> withAddressSpaceLimit(long kib, const std::vector<std::string>& command)
 {
     std::vector<std::string> limited{"/bin/sh", "-c",
@@ -77,7 +88,7 @@ std::vector<std::string> withAddressSpaceLimit(long kib, const std::vector<std::
     return limited;
 }
 
-PipedProgram::PipedProgram(const std::vector<std::string>& command)
+PipedProgram::PipedProgram(const std::vector<std::string>& command, bool nonBlockingInput)
 {
     // A write to a program that has died must fail the test, not kill the test process.
     signal(SIGPIPE, SIG_IGN);
@@ -86,18 +97,16 @@ PipedProgram::PipedProgram(const std::vector<std::string>& command)
     int fromProgram[2];
     check(pipe2(toProgram, O_CLOEXEC) == 0, "pipe");
     check(pipe2(fromProgram, O_CLOEXEC) == 0, "pipe");
+    if (nonBlockingInput) {
+        check(fcntl(toProgram[0], F_SETFL, O_NONBLOCK) == 0, "fcntl");
+    }
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, toProgram[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, fromProgram[1], STDOUT_FILENO);
 
-    std::vector<char*> argv;
-    argv.reserve(command.size() + 1);
-    for (const std::string& word : command) {
-        argv.push_back(const_cast<char*>(word.c_str()));
-    }
-    argv.push_back(nullptr);
+    const std::vector<char*> argv = argvOf(command);
     const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(toProgram[0]);

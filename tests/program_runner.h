@@ -17,12 +17,18 @@ using namespace std::chrono_literals;
 // QUILLOMAT_PROGRAM if set, else the program this build made.
 std::vector<std::string> programCommand();
 
+// The argv of `command` for exec or posix_spawn: pointers into its strings, then a null one.
+std::vector<char*> argvOf(const std::vector<std::string>& command);
+
 // `command` run by the shell with its address space limited to `kib` KiB (ulimit -v).
 std::vector<std::string> withAddressSpaceLimit(long kib, const std::vector<std::string>& command);
 
 // The program with its standard input and output on pipes of ours. Ends it when destroyed.
 struct PipedProgram {
-    explicit PipedProgram(const std::vector<std::string>& command = programCommand());
+    // With nonBlockingInput, the program's standard input is O_NONBLOCK, as an earlier
+    // program in a pipeline may leave it.
+    explicit PipedProgram(const std::vector<std::string>& command = programCommand(),
+                          bool nonBlockingInput = false);
     ~PipedProgram();
     PipedProgram(const PipedProgram&) = delete;
     PipedProgram& operator=(const PipedProgram&) = delete;

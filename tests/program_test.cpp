@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/program_runner.h"
@@ -51,6 +52,22 @@ const std::string tooLong =
     "ej 63 znaki)\n";
 const std::string noText = "Nie podano textu do konwersji\n";
 
+const PipeCase pipeCases[] = {
+    {"success", "carbon\n", InputEnd::staysOpen, "Gotowe!\n\nCa Rb O N "},
+    {"failure", "nag\n", InputEnd::staysOpen, failureAtG},
+    {"two words on one line", "he llo\n", InputEnd::staysOpen, "Gotowe!\n\nHe "},
+    {"leading blanks and empty lines", "\n\n  \tBacon\n", InputEnd::staysOpen,
+     "Gotowe!\n\nBa Co N "},
+    {"a word ended by the end of input", "co", InputEnd::closes, "Gotowe!\n\nCo "},
+    {"the bytes 0xBE and 0x1A are plain bytes", "\xBE\x1A\n", InputEnd::staysOpen,
+     "Niestety znak '\xBE' uniemo\xBEliwia zamian\xA9 textu :c\n"},
+    {"a word of 64 bytes and nothing after it yet", std::string(64, 'c'), InputEnd::staysOpen,
+     tooLong},
+    {"a word that never ends", "h", InputEnd::repeatsForever, tooLong},
+    {"0 bytes that never end", "\0"s, InputEnd::repeatsForever, tooLong},
+    {"no input", "", InputEnd::closes, noText},
+};
+
 class Piped : public testing::TestWithParam<PipeCase> {};
 
 TEST_P(Piped, WritesScreenAndResultThenWaits)
@@ -58,21 +75,7 @@ TEST_P(Piped, WritesScreenAndResultThenWaits)
     expectAnswerThenWait(programCommand(), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Program, Piped,
-    testing::Values(
-        PipeCase{"success", "carbon\n", InputEnd::staysOpen, "Gotowe!\n\nCa Rb O N "},
-        PipeCase{"failure", "nag\n", InputEnd::staysOpen, failureAtG},
-        PipeCase{"two words on one line", "he llo\n", InputEnd::staysOpen, "Gotowe!\n\nHe "},
-        PipeCase{"leading blanks and empty lines", "\n\n  \tBacon\n", InputEnd::staysOpen,
-                 "Gotowe!\n\nBa Co N "},
-        PipeCase{"a word ended by the end of input", "co", InputEnd::closes, "Gotowe!\n\nCo "},
-        PipeCase{"the bytes 0xBE and 0x1A are plain bytes", "\xBE\x1A\n", InputEnd::staysOpen,
-                 "Niestety znak '\xBE' uniemo\xBEliwia zamian\xA9 textu :c\n"},
-        PipeCase{"a word that never ends", "h", InputEnd::repeatsForever, tooLong},
-        PipeCase{"0 bytes that never end", "\0"s, InputEnd::repeatsForever, tooLong},
-        PipeCase{"no input", "", InputEnd::closes, noText}),
-    caseName<PipeCase>);
+INSTANTIATE_TEST_SUITE_P(Program, Piped, testing::ValuesIn(pipeCases), caseName<PipeCase>);
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool underAddressSanitizer = true;
@@ -93,14 +96,39 @@ TEST_P(PipedInLittleMemory, StillAnswersEveryInput)
     expectAnswerThenWait(withAddressSpaceLimit(65536, programCommand()), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Program, PipedInLittleMemory,
-    testing::Values(PipeCase{"success", "carbon\n", InputEnd::staysOpen, "Gotowe!\n\nCa Rb O N "},
-                    PipeCase{"failure", "nag\n", InputEnd::staysOpen, failureAtG},
-                    PipeCase{"a word that never ends", "c", InputEnd::repeatsForever, tooLong},
-                    PipeCase{"0 bytes that never end", "\0"s, InputEnd::repeatsForever, tooLong},
-                    PipeCase{"no input", "", InputEnd::closes, noText}),
-    caseName<PipeCase>);
+INSTANTIATE_TEST_SUITE_P(Program, PipedInLittleMemory, testing::ValuesIn(pipeCases),
+                         caseName<PipeCase>);
+
+// Input on a non-blocking pipe: what has not come yet is a pause, not the end of input.
+struct LaterCase {
+    const char* shows;
+    std::string now;
+    std::string later;
+    std::string result;
+};
+
+class PipedNonBlocking : public testing::TestWithParam<LaterCase> {};
+
+TEST_P(PipedNonBlocking, WaitsForInputStillToCome)
+{
+    const LaterCase& c = GetParam();
+    const std::string expected = golden("start_screen.txt") + c.result;
+    PipedProgram program(programCommand(), true);
+
+    program.write(c.now);
+    std::this_thread::sleep_for(500ms);
+    program.write(c.later);
+
+    EXPECT_EQ(program.readOutput(expected.size()), expected);
+    EXPECT_TRUE(isRunningIdle(program.pid));
+}
+
+INSTANTIATE_TEST_SUITE_P(Program, PipedNonBlocking,
+                         testing::Values(LaterCase{"the rest of the word later", "car", "bon\n",
+                                                   "Gotowe!\n\nCa Rb O N "},
+                                         LaterCase{"the whole word later", "", "co\n",
+                                                   "Gotowe!\n\nCo "}),
+                         caseName<LaterCase>);
 
 }  // namespace
 }  // namespace quillomat::harness

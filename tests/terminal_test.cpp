@@ -1,4 +1,6 @@
-// The built program on a pseudo-terminal in a UTF-8 locale, read as the screen gets it.
+// The built program on a pseudo-terminal, read as the screen gets it, in the character sets
+// people's locales use: UTF-8, plain ASCII, ISO-8859-2 and code page 852 itself.
+#include <fcntl.h>
 #include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +10,7 @@
 #include <chrono>
 #include <csignal>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/case_name.h"
@@ -18,36 +21,50 @@ namespace {
 
 using namespace std::string_literals;
 
-// The program on the slave side of a pseudo-terminal whose locale is UTF-8.
+// How the program's terminal is set up.
+struct Setting {
+    const char* locale = "C.UTF-8";  // C.UTF-8, C, or one of the locales the build makes
+    const char* term = "xterm";      // nullptr: no TERM at all
+    bool inputFromPipe = false;      // standard input a pipe, standard output the terminal
+    bool nonBlocking = false;        // the terminal left O_NONBLOCK by an earlier program
+};
+
+// The program on the slave side of a pseudo-terminal.
 class TerminalSession : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        start("xterm");
-    }
-
-    // Starts the program with TERM set to `term`, or with no TERM at all for nullptr.
-    void start(const char* term)
+    void start(const Setting& setting)
     {
         const std::vector<std::string> command = programCommand();
+        int pipeToProgram[2] = {-1, -1};
+        if (setting.inputFromPipe) {
+            ASSERT_EQ(pipe(pipeToProgram), 0);
+        }
         winsize size{30, 100, 0, 0};
         pid_ = forkpty(&terminal_, nullptr, nullptr, &size);
         ASSERT_GE(pid_, 0);
         if (pid_ == 0) {
-            setenv("LC_ALL", "C.UTF-8", 1);
-            if (term != nullptr) {
-                setenv("TERM", term, 1);
+            setenv("LOCPATH", QUILLOMAT_TEST_LOCALES, 1);
+            setenv("LC_ALL", setting.locale, 1);
+            if (setting.term != nullptr) {
+                setenv("TERM", setting.term, 1);
             } else {
                 unsetenv("TERM");
             }
-            std::vector<char*> argv;
-            argv.reserve(command.size() + 1);
-            for (const std::string& word : command) {
-                argv.push_back(const_cast<char*>(word.c_str()));
+            if (setting.inputFromPipe) {
+                dup2(pipeToProgram[0], STDIN_FILENO);
+                close(pipeToProgram[0]);
+                close(pipeToProgram[1]);
             }
-            argv.push_back(nullptr);
+            if (setting.nonBlocking) {
+                fcntl(STDIN_FILENO, F_SETFL, fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
+            }
+            const std::vector<char*> argv = argvOf(command);
             execvp(argv[0], argv.data());
             _exit(127);
+        }
+        if (setting.inputFromPipe) {
+            close(pipeToProgram[0]);
+            pipe_ = pipeToProgram[1];
         }
     }
 
@@ -58,6 +75,9 @@ protected:
             waitpid(pid_, nullptr, 0);
         }
         close(terminal_);
+        if (pipe_ >= 0) {
+            close(pipe_);
+        }
     }
 
     // Reads the screen until it holds `text`, or until a deadline passes.
@@ -74,45 +94,71 @@ protected:
         return true;
     }
 
-    void type(const std::string& keys) const
+    static void writeTo(int fd, const std::string& bytes)
     {
-        ASSERT_EQ(write(terminal_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+        ASSERT_EQ(write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
     }
 
     pid_t pid_ = -1;
     int terminal_ = -1;
+    int pipe_ = -1;
     std::string screen_;
 };
 
 const std::string prompt = "Podaj text do konwersji: ";
 
-TEST_F(TerminalSession, StartScreenIsUtf8AndTitled)
+// The screen's bytes in each character set, for the remark line of the start screen (ł) and
+// the failure message (ż, ę).
+struct Charset {
+    const char* shows;
+    const char* locale;
+    std::string remark;
+    std::string cannot;  // "uniemożliwia zamianę"
+};
+
+const Charset utf8{"UTF-8", "C.UTF-8", "(wersja niezbyt doskona\u0142a)",
+                   "uniemo\u017Cliwia zamian\u0119"};
+const Charset ascii{"ASCII", "C", "(wersja niezbyt doskona?a)", "uniemo?liwia zamian?"};
+const Charset latin2{"ISO-8859-2", "pl_PL.ISO-8859-2",
+                     "(wersja niezbyt doskona\xB3"
+                     "a)",
+                     "uniemo\xBFliwia zamian\xEA"};
+const Charset codePage852{"code page 852", "pl_PL.IBM852",
+                          "(wersja niezbyt doskona\x88"
+                          "a)",
+                          "uniemo\xBEliwia zamian\xA9"};
+
+std::string failureAt(const Charset& charset, const std::string& character)
 {
+    return "Niestety znak '" + character + "' " + charset.cannot + " textu :c\r\n";
+}
+
+class StartScreen : public TerminalSession, public testing::WithParamInterface<Charset> {};
+
+TEST_P(StartScreen, IsInTheTerminalsCharacterSetAndTitled)
+{
+    start({.locale = GetParam().locale});
     ASSERT_TRUE(waitFor(prompt)) << screen_;
     EXPECT_NE(screen_.find("\x1b]0;Quillomat\a"), std::string::npos) << screen_;
-    EXPECT_NE(screen_.find("       (wersja niezbyt doskona\u0142a)\r\n"), std::string::npos)
-        << screen_;
+    EXPECT_NE(screen_.find("       " + GetParam().remark + "\r\n"), std::string::npos) << screen_;
 }
+
+INSTANTIATE_TEST_SUITE_P(Terminal, StartScreen, testing::Values(utf8, ascii, latin2, codePage852),
+                         caseName<Charset>);
 
 struct TermCase {
     const char* shows;
     const char* term;
 };
 
-class WithoutTitle : public TerminalSession, public testing::WithParamInterface<TermCase> {
-protected:
-    void SetUp() override
-    {
-        start(GetParam().term);
-    }
-};
+class WithoutTitle : public TerminalSession, public testing::WithParamInterface<TermCase> {};
 
 TEST_P(WithoutTitle, TerminalThatCannotBeTrustedGetsNoEscapeSequence)
 {
+    start({.term = GetParam().term});
     ASSERT_TRUE(waitFor(prompt)) << screen_;
     EXPECT_EQ(screen_.find('\x1b'), std::string::npos) << screen_;
-    EXPECT_NE(screen_.find("       (wersja niezbyt doskona\u0142a)\r\n"), std::string::npos)
-        << screen_;
+    EXPECT_NE(screen_.find("       " + utf8.remark + "\r\n"), std::string::npos) << screen_;
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminal, WithoutTitle,
@@ -122,47 +168,92 @@ INSTANTIATE_TEST_SUITE_P(Terminal, WithoutTitle,
 
 struct TypedCase {
     const char* shows;
+    Charset charset;
     std::string keys;
     std::string screenAfter;  // what the screen shows after the program's answer
 };
 
 class Typed : public TerminalSession, public testing::WithParamInterface<TypedCase> {};
 
-TEST_P(Typed, AnswerShowsInUtf8ThenWaits)
+TEST_P(Typed, AnswerShowsInTheTerminalsSetThenWaits)
 {
     const TypedCase& c = GetParam();
+    start({.locale = c.charset.locale});
     ASSERT_TRUE(waitFor(prompt)) << screen_;
-    type(c.keys);
+    writeTo(terminal_, c.keys);
     EXPECT_TRUE(waitFor(c.screenAfter)) << screen_;
     EXPECT_TRUE(isRunningIdle(pid_));
-}
-
-std::string failureAt(const std::string& character)
-{
-    return "Niestety znak '" + character + "' uniemo\u017Cliwia zamian\u0119 textu :c\r\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Terminal, Typed,
     testing::Values(
-        TypedCase{"symbols", "carbon\r", "Gotowe!\r\n\r\nCa Rb O N "},
-        TypedCase{"a Polish letter is named as typed", "\u017Caba\r", failureAt("\u017C")},
-        TypedCase{"a character code page 852 lacks", "\u20AC\r", failureAt("?")},
-        TypedCase{"an invalid UTF-8 byte", "\xFF\r", failureAt("?")},
+        TypedCase{"symbols", utf8, "carbon\r", "Gotowe!\r\n\r\nCa Rb O N "},
+        TypedCase{"a Polish letter is named as typed", utf8, "\u017Caba\r",
+                  failureAt(utf8, "\u017C")},
+        TypedCase{"a character code page 852 lacks", utf8, "\u20AC\r", failureAt(utf8, "?")},
+        TypedCase{"an invalid UTF-8 byte", utf8, "\xFF\r", failureAt(utf8, "?")},
         // Ctrl+D twice: the first hands over the cut character, the second ends input.
-        TypedCase{"a character cut short by the end of input", "\xC5\x04\x04", failureAt("?")},
+        TypedCase{"a character cut short by the end of input", utf8, "\xC5\x04\x04",
+                  failureAt(utf8, "?")},
         // 62 letters and one replacement fit; a replacement per byte would make 64.
-        TypedCase{"a character cut short by a blank is one replacement",
-                  std::string(62, 'c') + "\xE2\x82 \r", failureAt("?")},
-        TypedCase{"a character cut short by the end of input is one replacement",
-                  std::string(62, 'c') + "\xE2\x82\x04\x04", failureAt("?")},
+        TypedCase{"a character cut short by a blank is one replacement", utf8,
+                  std::string(62, 'c') + "\xE2\x82 \r", failureAt(utf8, "?")},
+        TypedCase{"a character cut short by the end of input is one replacement", utf8,
+                  std::string(62, 'c') + "\xE2\x82\x04\x04", failureAt(utf8, "?")},
+        // 64 letters and one Ctrl+D: the word is complete and too long, with no more to wait for.
+        TypedCase{"64 letters and the end of the line", utf8, std::string(64, 'c') + "\x04",
+                  "Niestety text jest za d\u0142ugi (najwy\u017Cej 63 znaki)\r\n"},
         // Ctrl+V makes the terminal pass the next key on as it is, Ctrl+Z and Delete included.
-        TypedCase{"a control byte shows as its code page 852 glyph", "ca\x16\x1A" + "bon\r"s,
-                  failureAt("\u2192")},
-        TypedCase{"the bell byte is drawn, not rung", "\x07\r", failureAt("\u2022")},
-        TypedCase{"Ctrl+A", "\x01\r", failureAt("\u263A")},
-        TypedCase{"Delete", "\x16\x7F\r", failureAt("\u2302")}),
+        TypedCase{"a control byte shows as its code page 852 glyph", utf8, "ca\x16\x1A" + "bon\r"s,
+                  failureAt(utf8, "\u2192")},
+        TypedCase{"the bell byte is drawn, not rung", utf8, "\x07\r", failureAt(utf8, "\u2022")},
+        TypedCase{"Ctrl+A", utf8, "\x01\r", failureAt(utf8, "\u263A")},
+        TypedCase{"Delete", utf8, "\x16\x7F\r", failureAt(utf8, "\u2302")},
+        TypedCase{"ASCII: symbols", ascii, "carbon\r", "Gotowe!\r\n\r\nCa Rb O N "},
+        TypedCase{"ASCII: a byte from 128 up is no character", ascii, "\xC5\r",
+                  failureAt(ascii, "?")},
+        TypedCase{"ASCII: no glyph for the bell", ascii, "\x07\r", failureAt(ascii, "?")},
+        TypedCase{"ISO-8859-2: a Polish letter is named as typed", latin2,
+                  "\xBF"
+                  "aba\r",
+                  failureAt(latin2, "\xBF")},
+        TypedCase{"ISO-8859-2: no glyph for the bell", latin2, "\x07\r", failureAt(latin2, "?")},
+        TypedCase{"code page 852: a Polish letter is named as typed", codePage852,
+                  "\xBE"
+                  "aba\r",
+                  failureAt(codePage852, "\xBE")},
+        TypedCase{"code page 852: the bell is not rung", codePage852, "\x07\r",
+                  failureAt(codePage852, "?")},
+        TypedCase{"code page 852: Escape starts no sequence", codePage852, "\x1B\r",
+                  failureAt(codePage852, "?")},
+        TypedCase{"code page 852: Ctrl+H erases nothing", codePage852, "\x08\r",
+                  failureAt(codePage852, "?")}),
     caseName<TypedCase>);
+
+// Standard input a pipe, standard output the terminal: the pipe's bytes are the program's own,
+// and the screen still gets them in its set.
+TEST_F(TerminalSession, PipeInTerminalOut)
+{
+    start({.inputFromPipe = true});
+    ASSERT_TRUE(waitFor(prompt)) << screen_;
+    writeTo(pipe_,
+            "\xBE"
+            "aba\n");
+    EXPECT_TRUE(waitFor(failureAt(utf8, "\u017C"))) << screen_;
+    EXPECT_TRUE(isRunningIdle(pid_));
+}
+
+// A terminal left non-blocking: the program still waits for the user to type.
+TEST_F(TerminalSession, NonBlockingTerminalStillWaitsForTheUser)
+{
+    start({.nonBlocking = true});
+    ASSERT_TRUE(waitFor(prompt)) << screen_;
+    std::this_thread::sleep_for(500ms);
+    writeTo(terminal_, "carbon\r");
+    EXPECT_TRUE(waitFor("Gotowe!\r\n\r\nCa Rb O N ")) << screen_;
+    EXPECT_TRUE(isRunningIdle(pid_));
+}
 
 }  // namespace
 }  // namespace quillomat::harness

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cwchar>
+#include <streambuf>
+
+#include "console/output_buffer.h"
+
+// Stream buffers over POSIX file descriptors, for standard input and output. Each takes its
+// descriptor as an argument and waits for it when it is non-blocking, so an earlier program
+// that left the descriptor O_NONBLOCK cannot make a pause look like the end of input.
+namespace quillomat {
+
+// Reads what one read() brings into `data`, waiting for the descriptor when it has nothing yet
+// and retrying after a signal. Returns 0 at the end of input and on an error.
+std::size_t readSome(int fd, char* data, std::size_t size);
+
+// Writes all `size` bytes, waiting for the descriptor when it is full. Gives up without a word
+// when the other side is gone: there is no one left to tell.
+void writeAll(int fd, const char* data, std::size_t size);
+
+// The bytes of a pipe or a file, unchanged.
+class DescriptorInput final : public std::streambuf {
+public:
+    explicit DescriptorInput(int fd) : fd_(fd) {}
+
+protected:
+    int_type underflow() override;
+
+private:
+    int fd_;
+    std::array<char, 4096> buffer_{};
+};
+
+// The program's bytes to a pipe or a file, unchanged.
+class DescriptorOutput final : public OutputBuffer {
+public:
+    explicit DescriptorOutput(int fd) : fd_(fd) {}
+
+protected:
+    void writeOut(char* data, std::size_t size) override;
+
+private:
+    int fd_;
+};
+
+// Input from a terminal: what the user types, in the character set of the C library's current
+// locale, reaches the program as code page 852. A character the code page lacks, each invalid
+// or incomplete piece of a character, and a character cut short by the end of input each
+// become one replacement byte; a character split between two reads waits for its rest.
+class TerminalInput final : public std::streambuf {
+public:
+    explicit TerminalInput(int fd) : fd_(fd) {}
+
+protected:
+    int_type underflow() override;
+
+private:
+    void convertRaw();
+
+    int fd_;
+    std::array<char, 4096> raw_{};
+    std::size_t rawSize_ = 0;
+    bool endOfInput_ = false;
+    std::array<char, 4096> converted_{};
+};
+
+// Output to a terminal: the program's code page 852 bytes reach it in the character set of the
+// C library's current locale. Control bytes other than the line feed show as the glyphs a code
+// page 852 console draws for them, so an uncovered character is always visible and never
+// rings the bell or moves the cursor; a character the terminal's set lacks becomes the
+// replacement byte.
+class TerminalOutput final : public OutputBuffer {
+public:
+    explicit TerminalOutput(int fd) : fd_(fd) {}
+
+protected:
+    void writeOut(char* data, std::size_t size) override;
+
+private:
+    int fd_;
+    std::mbstate_t state_{};
+};
+
+// Stands in for a character the other side's set lacks and for an invalid byte sequence. No
+// element symbol covers it.
+inline constexpr char replacementByte = '?';
+
+}  // namespace quillomat

@@ -1,0 +1,181 @@
+#include "console/terminal_streams.h"
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <clocale>
+#include <istream>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <thread>
+
+#include "tests/case_name.h"
+
+namespace quillomat {
+namespace {
+
+using namespace std::string_literals;
+
+// A pipe, and the C library's character set switched to `locale` for the test's length, as
+// the program switches it to the user's locale on a terminal.
+class OverAPipe : public testing::Test {
+protected:
+    void useLocale(const char* locale)
+    {
+        ASSERT_NE(std::setlocale(LC_CTYPE, locale), nullptr) << locale;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_EQ(pipe(ends_), 0);
+    }
+
+    void TearDown() override
+    {
+        closeWriteEnd();
+        close(ends_[0]);
+        std::setlocale(LC_CTYPE, "C");
+    }
+
+    void closeWriteEnd()
+    {
+        if (ends_[1] >= 0) {
+            close(ends_[1]);
+            ends_[1] = -1;
+        }
+    }
+
+    std::string readAll()
+    {
+        closeWriteEnd();
+        std::string all;
+        char chunk[4096];
+        for (ssize_t got = 0; (got = read(ends_[0], chunk, sizeof chunk)) > 0;) {
+            all.append(chunk, static_cast<std::size_t>(got));
+        }
+        return all;
+    }
+
+    int readEnd() const
+    {
+        return ends_[0];
+    }
+
+    int writeEnd() const
+    {
+        return ends_[1];
+    }
+
+private:
+    int ends_[2] = {-1, -1};
+};
+
+struct OutputCase {
+    const char* shows;
+    const char* locale;
+    std::string program;  // code page 852
+    std::string screen;   // in the locale's set
+};
+
+class ToTerminal : public OverAPipe, public testing::WithParamInterface<OutputCase> {};
+
+TEST_P(ToTerminal, WritesTheScreensCharacters)
+{
+    const OutputCase& c = GetParam();
+    useLocale(c.locale);
+    TerminalOutput buffer(writeEnd());
+    std::ostream out(&buffer);
+
+    out << c.program << std::flush;
+
+    EXPECT_EQ(readAll(), c.screen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TerminalStreams, ToTerminal,
+    testing::Values(OutputCase{"UTF-8 letters", "C.UTF-8",
+                               "doskona\x88"
+                               "a \xBE\xA9\n",
+                               "doskona\u0142a \u017C\u0119\n"},
+                    OutputCase{"UTF-8 glyphs for control bytes, the line feed and 0 kept",
+                               "C.UTF-8", "\x07\x1B\x7F\n\0"s, "\u2022\u2190\u2302\n\0"s},
+                    OutputCase{"ASCII has neither the letters nor the glyphs", "C",
+                               "doskona\x88"
+                               "a \x07\x1B\n",
+                               "doskona?a ??\n"},
+                    // More than the buffer holds at once, so the conversion goes on in pieces.
+                    OutputCase{"a long run of letters", "C.UTF-8", std::string(5000, '\x88'),
+                               [] {
+                                   std::string all;
+                                   for (int i = 0; i < 5000; ++i) {
+                                       all += "\u0142";
+                                   }
+                                   return all;
+                               }()}),
+    caseName<OutputCase>);
+
+struct InputCase {
+    const char* shows;
+    std::string typed;  // UTF-8, then the end of input
+    std::string program;
+};
+
+class FromTerminal : public OverAPipe, public testing::WithParamInterface<InputCase> {};
+
+TEST_P(FromTerminal, ReadsCodePage852)
+{
+    const InputCase& c = GetParam();
+    useLocale("C.UTF-8");
+    ASSERT_EQ(write(writeEnd(), c.typed.data(), c.typed.size()),
+              static_cast<ssize_t>(c.typed.size()));
+    closeWriteEnd();
+    TerminalInput buffer(readEnd());
+    std::istream in(&buffer);
+
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.program);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TerminalStreams, FromTerminal,
+    testing::Values(InputCase{"letters", "\u017Caba \u0142\n",
+                              "\xBE"
+                              "aba \x88\n"},
+                    InputCase{"control bytes and 0 stay", "\x01\x1A\0"s, "\x01\x1A\0"s},
+                    InputCase{"a character the code page lacks", "\u20AC\U0001F600", "??"},
+                    InputCase{"an invalid byte",
+                              "a\xFF"
+                              "b",
+                              "a?b"},
+                    InputCase{"an incomplete character is one replacement", "\xE2\x82 ", "? "},
+                    InputCase{"cut short by the end of input", "c\xE2\x82", "c?"}),
+    caseName<InputCase>);
+
+TEST_F(OverAPipe, ACharacterSplitBetweenTwoReadsIsOneCharacter)
+{
+    useLocale("C.UTF-8");
+    TerminalInput buffer(readEnd());
+    std::istream in(&buffer);
+    const int fd = writeEnd();
+    std::thread typist([fd] {
+        ASSERT_EQ(write(fd, "a\xC5", 2), 2);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        ASSERT_EQ(write(fd,
+                        "\x82"
+                        "b",
+                        2),
+                  2);
+    });
+    std::string word(3, '\0');
+    in.read(word.data(), 3);
+    typist.join();
+
+    EXPECT_EQ(word,
+              "a\x88"
+              "b");
+}
+
+}  // namespace
+}  // namespace quillomat
