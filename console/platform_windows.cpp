@@ -9,12 +9,11 @@
 #include <iostream>
 #include <streambuf>
 
+#include "console/code_page_852.h"
 #include "console/output_buffer.h"
 
 namespace quillomat {
 namespace {
-
-constexpr UINT codePage852 = 852;
 
 // Stands in for a character code page 852 lacks. No element symbol covers it.
 constexpr char replacement = '?';
@@ -39,19 +38,13 @@ public:
 protected:
     void writeOut(char* data, std::size_t size) override
     {
-        // Code page 852 is a single-byte set whose every byte is one UTF-16 unit.
+        // Every character of code page 852 is one UTF-16 unit.
         std::array<wchar_t, capacity> wide{};
-        const int length = static_cast<int>(size);
-        const int wideSize = length == 0 ? 0
-                                         : MultiByteToWideChar(codePage852, MB_USEGLYPHCHARS, data,
-                                                               length, wide.data(), length);
-        for (int i = 0; i < wideSize; ++i) {
-            if (data[i] == '\n') {
-                wide[static_cast<std::size_t>(i)] = L'\n';
-            }
+        for (std::size_t i = 0; i < size; ++i) {
+            wide[i] = static_cast<wchar_t>(codePage852Glyph(data[i]));
         }
         const wchar_t* next = wide.data();
-        auto left = static_cast<DWORD>(wideSize);
+        auto left = static_cast<DWORD>(size);
         while (left > 0) {
             DWORD written = 0;
             if (WriteConsoleW(console_, next, left, &written, nullptr) == 0 || written == 0) {
@@ -81,15 +74,16 @@ protected:
             if (endOfInput_) {
                 return traits_type::eof();
             }
-            readLine();
+            readPiece();
         }
         return traits_type::to_int_type(*gptr());
     }
 
 private:
-    // The console hands a long line back in pieces of up to wide.size() units, so whether
-    // the next unit starts a line carries over from one read to the next.
-    void readLine()
+    // Reads what the console hands back at once: a line, or a piece of a long line of up to
+    // wide.size() units, so whether the next unit starts a line carries over from one piece
+    // to the next.
+    void readPiece()
     {
         std::array<wchar_t, 1024> wide{};
         std::size_t size = 0;
@@ -123,13 +117,8 @@ private:
                 i += (i + 1 < size && IS_LOW_SURROGATE(wide[i + 1])) ? 1 : 0;
                 continue;
             }
-            BOOL usedDefault = FALSE;
-            const int written = WideCharToMultiByte(codePage852, WC_NO_BEST_FIT_CHARS, &unit, 1,
-                                                    out, 1, &replacement, &usedDefault);
-            if (written != 1) {
-                *out = replacement;
-            }
-            ++out;
+            const int byte = toCodePage852(unit);
+            *out++ = byte < 0 ? replacement : static_cast<char>(byte);
         }
         setg(converted_.data(), converted_.data(), out);
     }

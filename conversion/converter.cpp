@@ -24,6 +24,8 @@ constexpr bool matches(const ElementSymbol& entry, int o, char current, char nex
     return entry[0] == current && entry[1] == '\0';
 }
 
+// The converter never searches on the terminating 0 byte, so the byte after the current one
+// is always inside upperText.
 char byteAt(std::int32_t index)
 {
     return conversionState.upperText[static_cast<std::size_t>(index)];
@@ -36,30 +38,30 @@ template <bool withTrace>
 bool coverCurrentCharacter()
 {
     ConversionState& state = conversionState;
+    const char current = byteAt(state.currentChar);
+    const char next = byteAt(state.currentChar + 1);
     if constexpr (withTrace) {
-        trace::positionStart();
+        trace::positionStart(current, next);
     }
     bool foundSymbol = false;
     int o = 0;
     while (o < 2 && !foundSymbol) {
         if constexpr (withTrace) {
-            trace::passStart(foundSymbol, o);
+            trace::passStart(o);
         }
-        const char current = byteAt(state.currentChar);
-        const char next = byteAt(state.currentChar + 1);
         for (int s = 0; s < static_cast<int>(elementSymbols.size()); ++s) {
             const ElementSymbol& entry = elementSymbols[static_cast<std::size_t>(s)];
             if constexpr (withTrace) {
-                trace::comparison(entry, o, s);
+                trace::comparison(entry, current, next, o, s);
             }
             if (matches(entry, o, current, next)) {
                 state.symbolIndices[static_cast<std::size_t>(state.symbolCount)] = s;
                 ++state.symbolCount;
                 if constexpr (withTrace) {
                     if (o == 0) {
-                        trace::twoLetterMatch(entry);
+                        trace::twoLetterMatch(entry, current, next);
                     } else {
-                        trace::oneLetterMatch(entry);
+                        trace::oneLetterMatch(entry, current);
                     }
                 }
                 state.currentChar += (o == 0) ? 2 : 1;

@@ -95,21 +95,34 @@ TEST(Trace, FlushesAfterEndsOfLineOnly)
     EXPECT_EQ(output.flushedAt, expectedFlushes);
 }
 
+std::string positionStart(const std::string& chars)
+{
+    return "Rozpocz\xA9to przetwarzanie znaku '" + chars.substr(0, 1) + "' (nast\xA9pny: '" +
+           chars.substr(1, 1) + "')\n";
+}
+
+// One whole pass at currentChar: its start, the comparisons with the entries 0 to `through`,
+// the match line when there is one, and its end.
+std::string pass(int o, const std::string& chars, int currentChar, int through,
+                 const std::string& match = "")
+{
+    std::string narration = "foundSymbol = 0; o = " + std::to_string(o) + "\n";
+    for (int s = 0; s <= through; ++s) {
+        const ElementSymbol& entry = elementSymbols[static_cast<std::size_t>(s)];
+        narration += comparison({entry[0], entry[1]}, chars, currentChar, o, s) + "\n";
+    }
+    return narration + match + "o = " + std::to_string(o + 1) + "\n";
+}
+
+constexpr int lastEntry = 117;
+
 TEST(Trace, LastCharacterIsFollowedByAZeroByteAndASingleMatches)
 {
     CapturedOutput output;
     ASSERT_TRUE(convertText("h", true));
 
-    const std::vector<std::string> lines = output.lines();
-    ASSERT_EQ(lines.size(), 1 + 1 + 118 + 1 + 1 + 1 + 1 + 1);
-    EXPECT_EQ(lines[0], "Rozpocz\xA9to przetwarzanie znaku 'H' (nast\xA9pny: '\0')"s);
-    EXPECT_EQ(lines[2], comparison("H\0"s, "H\0"s, 0, 0, 0));
-    EXPECT_EQ(lines[119], comparison("OG", "H\0"s, 0, 0, 117));
-    EXPECT_EQ(lines[120], "o = 1");
-    EXPECT_EQ(lines[121], "foundSymbol = 0; o = 1");
-    EXPECT_EQ(lines[122], comparison("H\0"s, "H\0"s, 0, 1, 0));
-    EXPECT_EQ(lines[123], "Pierwiastek H  pasuje do znaku 'H'!");
-    EXPECT_EQ(lines[124], "o = 2");
+    EXPECT_EQ(output.str(), positionStart("H\0"s) + pass(0, "H\0"s, 0, lastEntry) +
+                                pass(1, "H\0"s, 0, 0, "Pierwiastek H  pasuje do znaku 'H'!\n"));
 }
 
 TEST(Trace, UncoveredCharacterEndsAfterBothFullPasses)
@@ -117,16 +130,10 @@ TEST(Trace, UncoveredCharacterEndsAfterBothFullPasses)
     CapturedOutput output;
     ASSERT_FALSE(convertText("hq", true));
 
-    // H takes 125 lines, as a last character does; then Q fails both passes.
-    const std::vector<std::string> lines = output.lines();
-    ASSERT_EQ(lines.size(), 125 + 1 + 2 + 236 + 2);
-    EXPECT_EQ(lines[125], "Rozpocz\xA9to przetwarzanie znaku 'Q' (nast\xA9pny: '\0')"s);
-    EXPECT_EQ(lines[126], "foundSymbol = 0; o = 0");
-    EXPECT_EQ(lines[127], comparison("H\0"s, "Q\0"s, 1, 0, 0));
-    EXPECT_EQ(lines[245], "o = 1");
-    EXPECT_EQ(lines[246], "foundSymbol = 0; o = 1");
-    EXPECT_EQ(lines[364], comparison("OG", "Q\0"s, 1, 1, 117));
-    EXPECT_EQ(lines.back(), "o = 2");
+    EXPECT_EQ(output.str(), positionStart("HQ") + pass(0, "HQ", 0, lastEntry) +
+                                pass(1, "HQ", 0, 0, "Pierwiastek H  pasuje do znaku 'H'!\n") +
+                                positionStart("Q\0"s) + pass(0, "Q\0"s, 1, lastEntry) +
+                                pass(1, "Q\0"s, 1, lastEntry));
 }
 
 TEST(Trace, StartsOnlyWhereASymbolIsSought)
