@@ -25,10 +25,6 @@ bool isFeatureTerminal(int fd)
 
 void setUpConsole()
 {
-    // The program reads and writes through iostreams only, so they need not stay in step
-    // with C stdio.
-    std::ios::sync_with_stdio(false);
-
     // Pipes and files carry the program's own bytes. A terminal gets them in its own
     // character set, which the user's locale names, also when that set is code page 852:
     // there the control bytes still must not reach the screen raw.

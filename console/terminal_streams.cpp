@@ -110,7 +110,8 @@ void TerminalInput::convertRaw()
     while (in != end) {
         std::mbstate_t state{};
         wchar_t character = 0;
-        std::size_t length = std::mbrtowc(&character, in, static_cast<std::size_t>(end - in), &state);
+        std::size_t length =
+            std::mbrtowc(&character, in, static_cast<std::size_t>(end - in), &state);
         char byte = replacementByte;
         if (length == incomplete) {
             if (!endOfInput_) {

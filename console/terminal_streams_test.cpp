@@ -23,7 +23,7 @@ using namespace std::string_literals;
 // the program switches it to the user's locale on a terminal.
 class OverAPipe : public testing::Test {
 protected:
-    void useLocale(const char* locale)
+    static void useLocale(const char* locale)
     {
         ASSERT_NE(std::setlocale(LC_CTYPE, locale), nullptr) << locale;
     }
@@ -59,12 +59,12 @@ protected:
         return all;
     }
 
-    int readEnd() const
+    [[nodiscard]] int readEnd() const
     {
         return ends_[0];
     }
 
-    int writeEnd() const
+    [[nodiscard]] int writeEnd() const
     {
         return ends_[1];
     }

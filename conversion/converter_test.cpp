@@ -32,7 +32,7 @@ std::vector<std::int32_t> indicesOf(const std::string& symbols)
     std::vector<std::int32_t> indices;
     std::istringstream words(symbols);
     for (std::string word; words >> word;) {
-        const auto entry =
+        const auto* const entry =
             std::find_if(elementSymbols.begin(), elementSymbols.end(),
                          [&word](const ElementSymbol& e) { return symbolDisplayForm(e) == word; });
         EXPECT_NE(entry, elementSymbols.end()) << word << " is no element symbol";
