@@ -1,7 +1,7 @@
 # Shortcuts over the CMake presets.
 #   make run      build the release build and start the program
 #   make test     build the debug build and run every test of it
-#   make check    everything CI runs: the targets below, one after another
+#   make check    everything CI runs: the targets below
 #
 #   make windows  the Windows cross build, its tests under Wine, the program-level tests
 #                 against quillomat.exe under Wine, and keys typed into a Wine console
@@ -13,40 +13,62 @@
 #   make package  the release packages into build/packages: the Windows zip, the Linux
 #                 tarball and the Debian package
 #   make package-check  each package checked from the package itself
-.PHONY: run test windows sanitize fuzz lint bench large-word package package-check check
+#
+# Safe under make -j: each build directory has one target that configures and builds it,
+# <preset>-build, and wine-prefix alone sets up the Wine prefix. Every other target names
+# those it reads as prerequisites and only runs tests, tools or cpack over them, so no two
+# recipes write the same directory at once. A new preset goes into PRESETS; a new target
+# depends on the <preset>-build targets it needs and gets its line in
+# packaging/debian_packages.txt.
+CHECKS := test windows sanitize fuzz lint large-word package-check
+.PHONY: run $(CHECKS) bench package check
 
-run:
-	cmake --preset release >/dev/null
-	cmake --build --preset release
-	./build/release/quillomat
+# Before anything starts: the Debian packages that the goals need and this machine lacks.
+goals := $(patsubst check,$(CHECKS),$(or $(MAKECMDGOALS),run))
+ifneq ($(shell bash packaging/require_packages.sh $(goals) || echo missing),)
+$(error make $(or $(MAKECMDGOALS),run) cannot start without the Debian packages named above)
+endif
 
-test:
-	cmake --workflow --preset debug
+PRESETS := debug release sanitize windows
+BUILDS := $(PRESETS:=-build)
+.PHONY: $(BUILDS) wine-prefix
+
+$(BUILDS): %-build:
+	cmake --preset $*
+	cmake --build --preset $*
 
 # The Windows build's own tests run under Wine, in a Wine prefix of the build's own; wineboot
-# fails loudly when Wine cannot start at all. The program-level tests are the native ones,
-# pointed at quillomat.exe.
+# fails loudly when Wine cannot start at all.
 WINE_ENV := WINEPREFIX=$(CURDIR)/build/wine WINEDEBUG=-all
+
+wine-prefix:
+	mkdir -p build
+	$(WINE_ENV) wineboot --init
+
+run: release-build
+	./build/release/quillomat
+
+test: debug-build
+	ctest --preset debug
+
+# The program-level tests are the native ones of the debug build, pointed at quillomat.exe.
 WINDOWS_EXE := $(CURDIR)/build/windows/quillomat.exe
 
-windows: test
-	cmake --preset windows
-	cmake --build --preset windows
-	$(WINE_ENV) wineboot --init
+windows: debug-build windows-build wine-prefix
 	ctest --preset windows
 	$(WINE_ENV) QUILLOMAT_RUNNER=wine QUILLOMAT_PROGRAM=$(WINDOWS_EXE) \
 	  ./build/debug/tests/quillomat_program_tests --gtest_filter='Program/*'
 	$(WINE_ENV) bash tests/tmux_check.sh tests/golden wine $(WINDOWS_EXE)
 	$(WINE_ENV) bash tests/run_in_console.sh wine $(CURDIR)/build/windows/quillomat_console_check.exe
 
-sanitize:
-	cmake --workflow --preset sanitize
+sanitize: sanitize-build
+	ctest --preset sanitize
 
 # New inputs go to a corpus under build/; the seeds in fuzz/corpus stay as they are.
 FUZZ_SECONDS ?= 60
 FUZZERS := convert_text dialogue
 
-fuzz: sanitize
+fuzz: sanitize-build
 	@for name in $(FUZZERS); do \
 	  mkdir -p build/fuzz/$$name && \
 	  echo "fuzzing $$name for $(FUZZ_SECONDS) s" && \
@@ -61,31 +83,26 @@ SOURCES_REGEX := $(CURDIR)/(conversion|console|tests|fuzz|bench)/
 # borrows the MinGW C++ headers for it.
 MINGW_CXX_INCLUDE = $(shell x86_64-w64-mingw32-g++-posix -print-file-name=include)/c++
 
-lint: sanitize
-	run-clang-tidy -quiet -p build/sanitize '$(SOURCES_REGEX)'
-	cmake --preset windows >/dev/null
-	run-clang-tidy -quiet -p build/windows -extra-arg=-isystem$(MINGW_CXX_INCLUDE) \
+lint: sanitize-build windows-build
+	run-clang-tidy-14 -quiet -p build/sanitize '$(SOURCES_REGEX)'
+	run-clang-tidy-14 -quiet -p build/windows -extra-arg=-isystem$(MINGW_CXX_INCLUDE) \
 	  -extra-arg=-isystem$(MINGW_CXX_INCLUDE)/x86_64-w64-mingw32 \
-  '$(CURDIR)/(console/platform_windows|tests/windows_console_check).cpp'
-	clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
+	  '$(CURDIR)/(console/platform_windows|tests/windows_console_check).cpp'
+	clang-format-14 --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
 
-large-word:
-	cmake --preset release >/dev/null
-	cmake --build --preset release
+large-word: release-build
 	python3 bench/large_word.py build/release/quillomat 3
 
-bench: large-word
+bench: release-build large-word
 	./build/release/bench/quillomat_converter_bench
 	python3 bench/program_bench.py build/release
 
-package:
-	@bash packaging/require_packages.sh package
-	cmake --workflow --preset package-linux
-	cmake --workflow --preset package-windows
+package: release-build windows-build
+	cpack --preset linux
+	cpack --preset windows
 
 # The programs in the packages go through the debug build's pipe tests.
-package-check: package test
-	$(WINE_ENV) wineboot --init
+package-check: package debug-build wine-prefix
 	$(WINE_ENV) bash tests/package_check.sh build/packages build/debug/tests/quillomat_program_tests
 
-check: test windows sanitize fuzz lint large-word package-check
+check: $(CHECKS)

@@ -9,6 +9,10 @@ set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 # Named here: CMake does not derive it from the -posix compiler names above.
 set(CMAKE_STRIP x86_64-w64-mingw32-strip)
 
+# Every program links the C++ runtime and winpthread in, so that it runs with no MinGW DLL
+# beside it: quillomat.exe as shipped, and the tests under Wine.
+set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+
 set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)

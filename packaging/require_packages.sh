@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The Debian packages that make targets need, from packaging/debian_packages.txt.
 #   require_packages.sh TARGET...      fails with one line naming what those targets need and
-#                                      this machine lacks, before any build starts
+#                                      this machine lacks
 #   require_packages.sh --list [TARGET...]   prints the packages of those targets (of every
 #                                      target when none is named), one a line
+# A target without a line needs no packages.
 set -euo pipefail
 list=$(dirname "$0")/debian_packages.txt
 
@@ -23,11 +24,15 @@ if [ "${1:-}" = "--list" ]; then
   exit 0
 fi
 
-missing=()
-for package in $(packages_of "$@"); do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
-    missing+=("$package")
-done
+# Away from Debian (no dpkg) there is nothing to check against.
+command -v dpkg-query >/dev/null || exit 0
+mapfile -t needed < <(packages_of "$@")
+((${#needed[@]} > 0)) || exit 0
+# One dpkg-query for all of them: a package it does not know is a package not installed.
+mapfile -t missing < <(dpkg-query -W -f='${db:Status-Status} ${Package}\n' "${needed[@]}" 2>/dev/null |
+                       awk '$1 == "installed" { print $2 }' |
+                       sort -u |
+                       comm -13 - <(printf '%s\n' "${needed[@]}"))
 if ((${#missing[@]} > 0)); then
   echo "make $* needs these Debian packages, which are not installed: ${missing[*]}" \
        "(apt-get install ${missing[*]})" >&2
