@@ -12,7 +12,7 @@
 #                 minimal one
 #   make package  the release packages into build/packages: the Windows zip, the Linux
 #                 tarball and the Debian package
-#   make package-check  each package checked from the package itself
+#   make package-check  each package checked from the package itself, here and on Debian 11
 .PHONY: run test windows sanitize fuzz lint bench large-word package package-check check
 
 run:
@@ -78,14 +78,21 @@ bench: large-word
 	./build/release/bench/quillomat_converter_bench
 	python3 bench/program_bench.py build/release
 
+# The Linux program is built against a Debian 11 tree, made once under build/ (as root).
+LINUX_SYSROOT ?= $(CURDIR)/build/debian11
+
 package:
 	@bash packaging/require_packages.sh package
-	cmake --workflow --preset package-linux
+	bash packaging/make_sysroot.sh $(LINUX_SYSROOT)
+	QUILLOMAT_SYSROOT=$(LINUX_SYSROOT) cmake --workflow --preset package-linux
 	cmake --workflow --preset package-windows
 
-# The programs in the packages go through the debug build's pipe tests.
+# The programs in the packages go through the debug build's pipe tests, here and on Debian 11.
+PROGRAM_TESTS := build/debug/tests/quillomat_program_tests
+
 package-check: package test
 	$(WINE_ENV) wineboot --init
-	$(WINE_ENV) bash tests/package_check.sh build/packages build/debug/tests/quillomat_program_tests
+	$(WINE_ENV) bash tests/package_check.sh build/packages $(PROGRAM_TESTS) build/package-linux build/windows
+	bash tests/debian11_check.sh build/packages $(PROGRAM_TESTS) build/package-linux $(LINUX_SYSROOT)
 
 check: test windows sanitize fuzz lint large-word package-check
