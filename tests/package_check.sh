@@ -86,6 +86,8 @@ mkdir "$work/tar"
 tarball=$packages/$(fact "$linux_build" tarball)
 folder=$(fact "$linux_build" folder)
 tar -xzf "$tarball" -C "$work/tar"
+[ "$(ls "$work/tar")" = "$folder" ] || fail "the tarball unpacks into $(ls "$work/tar"), not $folder alone"
+tar -tzf "$tarball" | grep -qx "$folder/" || fail "the tarball has no entry for its folder $folder/"
 binary=$work/tar/$folder/bin/quillomat
 pipe_tests "$binary"
 readelf -d "$binary" | grep -E 'NEEDED.*(libstdc\+\+|libgcc_s)' && fail "bin/quillomat needs the C++ runtime"
