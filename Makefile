@@ -13,7 +13,8 @@
 #   make package  the release packages into build/packages: the Windows zip, the Linux
 #                 tarball and the Debian package
 #   make package-check  each package checked from the package itself, here and on Debian 11
-.PHONY: run test windows sanitize fuzz lint bench large-word package package-check check
+#   make reproducible   the packages built twice, from two clones, and compared bit for bit
+.PHONY: run test windows sanitize fuzz lint bench large-word package package-check reproducible check
 
 run:
 	cmake --preset release >/dev/null
@@ -78,14 +79,20 @@ bench: large-word
 	./build/release/bench/quillomat_converter_bench
 	python3 bench/program_bench.py build/release
 
-# The Linux program is built against a Debian 11 tree, made once under build/ (as root).
+# The packages depend on the commit alone: every build and CPack run for them goes through
+# $(REPRODUCIBLY), and SHA256SUMS lists whatever packages build/packages then holds. The
+# Linux program is built against a Debian 11 tree, made once under build/ (as root).
+REPRODUCIBLY := bash packaging/reproducibly.sh
 LINUX_SYSROOT ?= $(CURDIR)/build/debian11
 
 package:
 	@bash packaging/require_packages.sh package
 	bash packaging/make_sysroot.sh $(LINUX_SYSROOT)
-	QUILLOMAT_SYSROOT=$(LINUX_SYSROOT) cmake --workflow --preset package-linux
-	cmake --workflow --preset package-windows
+	rm -rf build/packages
+	QUILLOMAT_SYSROOT=$(LINUX_SYSROOT) $(REPRODUCIBLY) cmake --workflow --preset package-linux
+	$(REPRODUCIBLY) cmake --workflow --preset package-windows
+	cd build/packages && find . -maxdepth 1 -type f ! -name SHA256SUMS -printf '%P\n' | LC_ALL=C sort | \
+	  xargs sha256sum >SHA256SUMS
 
 # The programs in the packages go through the debug build's pipe tests, here and on Debian 11.
 PROGRAM_TESTS := build/debug/tests/quillomat_program_tests
@@ -95,4 +102,9 @@ package-check: package test
 	$(WINE_ENV) bash tests/package_check.sh build/packages $(PROGRAM_TESTS) build/package-linux build/windows
 	bash tests/debian11_check.sh build/packages $(PROGRAM_TESTS) build/package-linux $(LINUX_SYSROOT)
 
-check: test windows sanitize fuzz lint large-word package-check
+# `make package` twice, from two clones of the last commit, compared bit for bit.
+reproducible:
+	@bash packaging/require_packages.sh reproducible package
+	bash tests/reproducible_check.sh $(LINUX_SYSROOT)
+
+check: test windows sanitize fuzz lint large-word package-check reproducible

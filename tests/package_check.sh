@@ -35,6 +35,14 @@ pipe_tests() {
     { cat "$work/pipe.log" >&2; fail "the pipe tests against $1"; }
 }
 
+echo "== the checksums"
+(cd "$packages" && sha256sum --quiet -c SHA256SUMS) || fail "the packages do not match SHA256SUMS"
+# Nothing else is there either: no staging folder, no package left out.
+unlisted=$(cd "$packages" && LC_ALL=C comm -23 <(LC_ALL=C ls -A | grep -vx SHA256SUMS) \
+                                         <(sed 's/^[0-9a-f]*  //' SHA256SUMS | LC_ALL=C sort))
+[ -z "$unlisted" ] || fail "SHA256SUMS leaves out $unlisted"
+echo "SHA256SUMS lists every file in $packages, and each matches"
+
 echo "== the Windows zip"
 zip=$packages/$(fact "$windows_build" zip)
 unzip -q "$zip" -d "$work/zip"
