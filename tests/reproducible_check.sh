@@ -13,6 +13,7 @@ trap 'rm -rf "$work"' EXIT
 # build CLONE TZ UMASK: the packages of a fresh clone, built under that time zone and umask.
 build() {
   local clone=$work/$1
+  mkdir -p "$(dirname "$clone")"
   echo "make package in $clone, TZ=$2, umask $3"
   (umask "$3" && git clone -q "$source_dir" "$clone" &&
     cd "$clone" && TZ=$2 make package LINUX_SYSROOT="$tree") >"$clone.log" 2>&1 ||
