@@ -8,6 +8,11 @@
 set -euo pipefail
 root=$(realpath -m "${1:-$(dirname "$0")/../build/debian11}")
 [ -e "$root/.complete" ] && exit 0
+# One run at a time makes the tree (make -j may start several); the others then find it.
+mkdir -p "$(dirname "$root")"
+exec 9>"$root.lock"
+flock 9
+[ -e "$root/.complete" ] && exit 0
 
 mirror=${DEBIAN_MIRROR:-$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' |
                             awk '$2 !~ /-/ { print $1; exit }')}
@@ -17,7 +22,6 @@ mirror=${DEBIAN_MIRROR:-$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)'
 # always complete.
 partial=$root.partial
 rm -rf "$partial"
-mkdir -p "$(dirname "$root")"
 echo "make_sysroot.sh: Debian 11 from $mirror into $root"
 debootstrap --variant=minbase --arch=amd64 --include=libc6-dev,libstdc++-10-dev,libgcc-10-dev \
   bullseye "$partial" "$mirror" >"$partial.log" 2>&1 ||
