@@ -14,7 +14,7 @@ if(NOT EXISTS ${CMAKE_SYSROOT}/.complete)
   message(FATAL_ERROR "No Debian 11 tree at ${CMAKE_SYSROOT}: make it with packaging/make_sysroot.sh")
 endif()
 
-set(CMAKE_CXX_COMPILER clang++)
+set(CMAKE_CXX_COMPILER clang++-14)
 set(CMAKE_CXX_COMPILER_TARGET x86_64-linux-gnu)
 set(CMAKE_CXX_COMPILER_EXTERNAL_TOOLCHAIN ${CMAKE_SYSROOT}/usr)
 # CMake's own checks (FindIconv, say) compile in a project of their own: give them the tree.
