@@ -12,7 +12,8 @@
 #                 minimal one
 #   make package  the release packages into build/packages: the Windows zip, the Linux
 #                 tarball and the Debian package
-#   make package-check  each package checked from the package itself
+#   make package-check  each package checked from the package itself, here and on Debian 11
+#   make reproducible   the packages built twice, from two clones, and compared bit for bit
 #
 # Safe under make -j: each build directory has one target that configures and builds it,
 # <preset>-build, and wine-prefix alone sets up the Wine prefix. Every other target names
@@ -20,7 +21,7 @@
 # recipes write the same directory at once. A new preset goes into PRESETS; a new target
 # depends on the <preset>-build targets it needs and gets its line in
 # packaging/debian_packages.txt.
-CHECKS := test windows sanitize fuzz lint large-word package-check
+CHECKS := test windows sanitize fuzz lint large-word package-check reproducible
 .PHONY: run $(CHECKS) bench package check
 
 # Before anything starts: the Debian packages that the goals need and this machine lacks.
@@ -29,13 +30,17 @@ ifneq ($(shell bash packaging/require_packages.sh $(goals) || echo missing),)
 $(error make $(or $(MAKECMDGOALS),run) cannot start without the Debian packages named above)
 endif
 
-PRESETS := debug release sanitize windows
+PRESETS := debug release sanitize windows package-linux
 BUILDS := $(PRESETS:=-build)
-.PHONY: $(BUILDS) wine-prefix
+.PHONY: $(BUILDS) wine-prefix linux-sysroot
+
+# Every build runs as the packages' builds must, so that a build a test left behind is the
+# same as one made for the packages: see packaging/reproducibly.sh.
+REPRODUCIBLY := bash packaging/reproducibly.sh
 
 $(BUILDS): %-build:
-	cmake --preset $*
-	cmake --build --preset $*
+	$(REPRODUCIBLY) cmake --preset $*
+	$(REPRODUCIBLY) cmake --build --preset $*
 
 # The Windows build's own tests run under Wine, in a Wine prefix of the build's own; wineboot
 # fails loudly when Wine cannot start at all.
@@ -97,12 +102,33 @@ bench: release-build large-word
 	./build/release/bench/quillomat_converter_bench
 	python3 bench/program_bench.py build/release
 
-package: release-build windows-build
-	cpack --preset linux
-	cpack --preset windows
+# The packages depend on the commit alone: every build goes through $(REPRODUCIBLY), and so
+# does every CPack run, and SHA256SUMS lists whatever packages build/packages then holds. The
+# Linux program is built against a Debian 11 tree, made once under build/ (as root).
+LINUX_SYSROOT ?= $(CURDIR)/build/debian11
+export QUILLOMAT_SYSROOT := $(LINUX_SYSROOT)
 
-# The programs in the packages go through the debug build's pipe tests.
+linux-sysroot:
+	bash packaging/make_sysroot.sh $(LINUX_SYSROOT)
+
+package-linux-build: linux-sysroot
+
+package: package-linux-build windows-build
+	rm -rf build/packages
+	$(REPRODUCIBLY) cpack --preset linux
+	$(REPRODUCIBLY) cpack --preset windows
+	cd build/packages && find . -maxdepth 1 -type f ! -name SHA256SUMS -printf '%P\n' | LC_ALL=C sort | \
+	  xargs sha256sum >SHA256SUMS
+
+# The programs in the packages go through the debug build's pipe tests, here and on Debian 11.
+PROGRAM_TESTS := build/debug/tests/quillomat_program_tests
+
 package-check: package debug-build wine-prefix
-	$(WINE_ENV) bash tests/package_check.sh build/packages build/debug/tests/quillomat_program_tests
+	$(WINE_ENV) bash tests/package_check.sh build/packages $(PROGRAM_TESTS) build/package-linux build/windows
+	bash tests/debian11_check.sh build/packages $(PROGRAM_TESTS) build/package-linux $(LINUX_SYSROOT)
+
+# `make package` twice, from two clones of the last commit, compared bit for bit.
+reproducible: linux-sysroot
+	bash tests/reproducible_check.sh $(LINUX_SYSROOT)
 
 check: $(CHECKS)

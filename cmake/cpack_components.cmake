@@ -15,3 +15,10 @@ set(CPACK_INSTALL_CMAKE_PROJECTS "")
 foreach(component IN LISTS components)
   list(APPEND CPACK_INSTALL_CMAKE_PROJECTS "${buildDir};quillomat;${component};/")
 endforeach()
+
+# The tarball unpacks into one folder, and lists that folder too: installed under it, with
+# CPack adding no top-level directory of its own.
+if(CPACK_GENERATOR STREQUAL "TGZ")
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+  set(CPACK_PACKAGING_INSTALL_PREFIX "/${CPACK_PACKAGE_FILE_NAME}")
+endif()

@@ -6,6 +6,10 @@
 # The converter's development files are for `cmake --install` only.
 set(QUILLOMAT_DEBIAN_REVISION 1)
 set(QUILLOMAT_DEBIAN_MAINTAINER "Quillomat authors <quillomat@example.org>")
+# The newest glibc symbol version the Linux program may ask for, and so the oldest glibc it
+# runs on: it is built against Debian 11 (cmake/debian11-sysroot.cmake) with the C++ runtime
+# linked in. tests/package_check.sh holds the program and the README to it.
+set(QUILLOMAT_GLIBC_FLOOR 2.17)
 
 if(NOT WIN32)
   configure_file(packaging/debian/changelog.in changelog.Debian @ONLY)
@@ -37,6 +41,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION text)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# The architecture of the program's processor, not of the machine that packs it.
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
+endif()
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Quillomat titles the console window, shows a start screen, asks for a text
 and reads one word. It covers the word from left to right with element
@@ -48,5 +56,20 @@ Polish.")
 
 # Which components each generator packs; see cmake/cpack_components.cmake.
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cpack_components.cmake)
+
+# What this build's packages are, for tests/package_check.sh to read in place of guessing.
+if(WIN32)
+  set(packageFacts "zip=${CPACK_PACKAGE_FILE_NAME}.zip
+folder=${CPACK_PACKAGE_FILE_NAME}")
+else()
+  set(packageFacts "tarball=${CPACK_PACKAGE_FILE_NAME}.tar.gz
+folder=${CPACK_PACKAGE_FILE_NAME}
+deb=${CPACK_PACKAGE_NAME}_${PROJECT_VERSION}-${QUILLOMAT_DEBIAN_REVISION}_${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}.deb
+glibc_floor=${QUILLOMAT_GLIBC_FLOOR}")
+endif()
+file(CONFIGURE OUTPUT package_facts.sh CONTENT "# Written by cmake/packaging.cmake.
+version=${PROJECT_VERSION}
+${packageFacts}
+")
 
 include(CPack)

@@ -3,14 +3,24 @@
 # way a user would get it, and the converter's CMake package as another project would use it.
 # The program in each package runs through the pipe tests of the debug build's
 # quillomat_program_tests, which compare every byte it writes.
-# Usage: tests/package_check.sh PACKAGE_DIR PROGRAM_TESTS
-#   (for instance build/packages build/debug/tests/quillomat_program_tests)
+# The names, the version and the glibc floor come from package_facts.sh of the builds that
+# made the packages, and the converter is installed from the Linux one.
+# Usage: tests/package_check.sh PACKAGE_DIR PROGRAM_TESTS LINUX_BUILD WINDOWS_BUILD
+#   (for instance build/packages build/debug/tests/quillomat_program_tests build/package-linux
+#   build/windows)
 # Wine runs in WINEPREFIX, which the caller sets up.
 set -euo pipefail
 packages=$(realpath "$1")
 program_tests=$(realpath "$2")
+linux_build=$(realpath "$3")
+windows_build=$(realpath "$4")
 source_dir=$(realpath "$(dirname "$0")/..")
-version=$(sed -n 's/^project(quillomat VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
+# fact BUILD NAME: one line of BUILD/package_facts.sh.
+fact() {
+  (. "$1/package_facts.sh" && printf '%s' "${!2:?no $2 in $1/package_facts.sh}")
+}
+version=$(fact "$linux_build" version)
+[ "$(fact "$windows_build" version)" = "$version" ] || { echo "FAILED: the two builds are of different versions" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -25,12 +35,21 @@ pipe_tests() {
     { cat "$work/pipe.log" >&2; fail "the pipe tests against $1"; }
 }
 
+echo "== the checksums"
+(cd "$packages" && sha256sum --quiet -c SHA256SUMS) || fail "the packages do not match SHA256SUMS"
+# Nothing else is there either: no staging folder, no package left out.
+unlisted=$(cd "$packages" && LC_ALL=C comm -23 <(LC_ALL=C ls -A | grep -vx SHA256SUMS) \
+                                         <(sed 's/^[0-9a-f]*  //' SHA256SUMS | LC_ALL=C sort))
+[ -z "$unlisted" ] || fail "SHA256SUMS leaves out $unlisted"
+echo "SHA256SUMS lists every file in $packages, and each matches"
+
 echo "== the Windows zip"
-zip=$packages/quillomat-$version-windows-x86_64.zip
+zip=$packages/$(fact "$windows_build" zip)
 unzip -q "$zip" -d "$work/zip"
-exe=$work/zip/quillomat-$version-windows-x86_64/quillomat.exe
+zip_folder=$work/zip/$(fact "$windows_build" folder)
+exe=$zip_folder/quillomat.exe
 for file in README.txt LICENSE.txt; do
-  grep -q $'\r$' "$work/zip/quillomat-$version-windows-x86_64/$file" || fail "$file has no CRLF line ends"
+  grep -q $'\r$' "$zip_folder/$file" || fail "$file has no CRLF line ends"
 done
 QUILLOMAT_RUNNER=wine pipe_tests "$exe"
 x86_64-w64-mingw32-objdump -h "$exe" | grep -q '\.debug' && fail "quillomat.exe has debug sections"
@@ -60,25 +79,46 @@ if foreign:
 print(f"an icon; version resource {strings['ProductName']} {strings['ProductVersion']}; imports {', '.join(imports)}")
 EOF
 
+# The newest glibc symbol version that the program at $1 asks for.
+needed_glibc() {
+  objdump -T "$1" | grep -o 'GLIBC_[0-9.]*' | sed 's/GLIBC_//' | sort -uV | tail -n 1
+}
+# Whether version $1 is $2 or older.
+not_newer() {
+  [ "$(printf '%s\n' "$1" "$2" | sort -V | tail -n 1)" = "$2" ]
+}
+glibc_floor=$(fact "$linux_build" glibc_floor)
+
 echo "== the Linux tarball"
 mkdir "$work/tar"
-tar -xzf "$packages/quillomat-$version-linux-x86_64.tar.gz" -C "$work/tar"
-binary=$work/tar/quillomat-$version-linux-x86_64/bin/quillomat
+tarball=$packages/$(fact "$linux_build" tarball)
+folder=$(fact "$linux_build" folder)
+tar -xzf "$tarball" -C "$work/tar"
+[ "$(ls "$work/tar")" = "$folder" ] || fail "the tarball unpacks into $(ls "$work/tar"), not $folder alone"
+tar -tzf "$tarball" | grep -qx "$folder/" || fail "the tarball has no entry for its folder $folder/"
+binary=$work/tar/$folder/bin/quillomat
 pipe_tests "$binary"
 readelf -d "$binary" | grep -E 'NEEDED.*(libstdc\+\+|libgcc_s)' && fail "bin/quillomat needs the C++ runtime"
 readelf -S "$binary" | grep -qE '\.symtab|\.debug' && fail "bin/quillomat is not stripped"
-needed_glibc=$(objdump -T "$binary" | grep -o 'GLIBC_[0-9.]*' | sed 's/GLIBC_//' | sort -uV | tail -n 1)
+needed=$(needed_glibc "$binary")
+not_newer "$needed" "$glibc_floor" || fail "bin/quillomat asks for GLIBC_$needed, newer than $glibc_floor"
 readme_glibc=$(sed -n 's/.*needs glibc \([0-9.]*\) or later.*/\1/p' "$source_dir/README.md")
-[ "$needed_glibc" = "$readme_glibc" ] ||
-  fail "the README names glibc '$readme_glibc', the binary needs $needed_glibc"
-echo "bin/quillomat needs glibc $needed_glibc, as the README says, and no C++ runtime"
+[ "$readme_glibc" = "$glibc_floor" ] ||
+  fail "the README names glibc '$readme_glibc', the build promises $glibc_floor"
+echo "bin/quillomat asks for GLIBC_$needed at most: it runs on glibc $glibc_floor or later, as the README says, and needs no C++ runtime"
 
 echo "== the Debian package"
-deb=$packages/quillomat_$version-1_amd64.deb
+deb=$packages/$(fact "$linux_build" deb)
 lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
   { cat "$work/lintian.log" >&2; fail "lintian reports errors or warnings"; }
 dpkg-deb -x "$deb" "$work/root"
 pipe_tests "$work/root/usr/bin/quillomat"
+needed=$(needed_glibc "$work/root/usr/bin/quillomat")
+not_newer "$needed" "$glibc_floor" || fail "usr/bin/quillomat asks for GLIBC_$needed, newer than $glibc_floor"
+# dpkg-shlibdeps derives the dependency from the symbols the program asks for.
+depends=$(dpkg-deb -f "$deb" Depends)
+[[ $depends =~ ^libc6\ \(\>=\ ([0-9.]+)\)$ ]] && not_newer "${BASH_REMATCH[1]}" "$glibc_floor" ||
+  fail "the package depends on '$depends', not on libc6 $glibc_floor or older"
 manual=$work/root/usr/share/man/man1/quillomat.1.gz
 lint=$(mandoc -T lint "$manual" 2>&1) || true
 [ -z "$lint" ] || fail "mandoc: $lint"
@@ -87,10 +127,10 @@ warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$man
 for file in copyright changelog.Debian.gz; do
   [ -f "$work/root/usr/share/doc/quillomat/$file" ] || fail "no /usr/share/doc/quillomat/$file"
 done
-echo "lintian is clean; usr/bin/quillomat answers byte for byte; the man page renders without warnings"
+echo "lintian is clean; usr/bin/quillomat answers byte for byte and depends on $depends; the man page renders without warnings"
 
 echo "== the converter for other programs"
-cmake --install "$source_dir/build/release" --prefix "$work/prefix" >/dev/null
+cmake --install "$linux_build" --prefix "$work/prefix" >/dev/null
 for from in package subdirectory fetchcontent; do
   build=$work/consumer-$from
   cmake -S "$source_dir/tests/consumer" -B "$build" -G Ninja -DQUILLOMAT_FROM=$from \
