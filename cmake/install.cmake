@@ -22,13 +22,15 @@ if(WIN32)
 else()
   install(TARGETS quillomat COMPONENT program)
 
-  # gzip -n leaves out the name and time stamp, so the same page always packs the same.
+  # The page names the version in its header and footer. gzip -n leaves out the name and
+  # time stamp, so the same page always packs the same.
+  configure_file(doc/quillomat.1.in quillomat.1 @ONLY)
   find_program(QUILLOMAT_GZIP gzip REQUIRED)
   set(manual ${CMAKE_CURRENT_BINARY_DIR}/quillomat.1.gz)
   add_custom_command(OUTPUT ${manual}
-    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/doc/quillomat.1 quillomat.1
-    COMMAND ${QUILLOMAT_GZIP} -9 -n -f quillomat.1
-    DEPENDS doc/quillomat.1 WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} VERBATIM)
+    COMMAND ${QUILLOMAT_GZIP} -9 -n -k -f quillomat.1
+    DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/quillomat.1
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} VERBATIM)
   add_custom_target(quillomat_manual ALL DEPENDS ${manual})
 
   install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT manual)

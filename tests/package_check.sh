@@ -82,12 +82,24 @@ pipe_tests "$work/root/usr/bin/quillomat"
 manual=$work/root/usr/share/man/man1/quillomat.1.gz
 lint=$(mandoc -T lint "$manual" 2>&1) || true
 [ -z "$lint" ] || fail "mandoc: $lint"
-warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null)
-[ -z "$warnings" ] || fail "man: $warnings"
+# Also in the C locale, where the letters outside ASCII fall back to ASCII.
+for locale in C C.UTF-8; do
+  page=$(LC_ALL=$locale MANWIDTH=80 man --warnings -l "$manual" 2>"$work/man.log")
+  [ ! -s "$work/man.log" ] || fail "man in $locale: $(cat "$work/man.log")"
+  [[ $(head -n 1 <<<"$page") == *" Quillomat $version General Commands Manual "* &&
+    $(tail -n 1 <<<"$page") == "Quillomat $version "*" Quillomat $version" ]] ||
+    fail "the man page's header and footer in $locale do not name Quillomat $version"
+done
+# The pipeline in EXAMPLES, run as the page prints it, prints the line under it (and ends:
+# the outer timeout only catches an example that would hang).
+example=$(sed -n 's/^ *\$ //p' <<<"$page")
+shown=$(grep -A 1 -F -- "\$ $example" <<<"$page" | sed -n '2s/^ *//p')
+got=$(PATH=$work/root/usr/bin:$PATH LC_ALL=C.UTF-8 timeout 10 bash -c "$example") || true
+[ -n "$example" ] && [ "$got" = "$shown" ] || fail "the man page's example prints '$got', not '$shown'"
 for file in copyright changelog.Debian.gz; do
   [ -f "$work/root/usr/share/doc/quillomat/$file" ] || fail "no /usr/share/doc/quillomat/$file"
 done
-echo "lintian is clean; usr/bin/quillomat answers byte for byte; the man page renders without warnings"
+echo "lintian is clean; usr/bin/quillomat answers byte for byte; the man page renders without warnings and its example works"
 
 echo "== the converter for other programs"
 cmake --install "$source_dir/build/release" --prefix "$work/prefix" >/dev/null
