@@ -1,8 +1,9 @@
 # What `cmake --install` puts where, in components, so that each package takes only its own:
 #   program      the program
 #   manual       its man page, gzipped (not on Windows)
-#   documents    the README and the licence: as CRLF .txt files beside quillomat.exe on
-#                Windows, in the documentation folder elsewhere
+#   documents    the README and the licence: on Windows as CRLF .txt files beside
+#                quillomat.exe, with a README of its own; in the documentation folder
+#                elsewhere
 #   development  the converter's static library, its headers and its CMake package
 # cmake/packaging.cmake adds the Debian package's own files.
 include(GNUInstallDirs)
@@ -14,11 +15,12 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 
 if(WIN32)
   install(TARGETS quillomat RUNTIME DESTINATION . COMPONENT program)
-  foreach(document README.md LICENSE)
-    get_filename_component(name ${document} NAME_WE)
-    configure_file(${document} ${name}.txt @ONLY NEWLINE_STYLE CRLF)
-    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${name}.txt DESTINATION . COMPONENT documents)
-  endforeach()
+  # README.txt is written for the Windows user; its byte order mark makes older Notepad
+  # read it as UTF-8.
+  configure_file(packaging/windows/README.txt.in README.txt @ONLY NEWLINE_STYLE CRLF)
+  configure_file(LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt
+          DESTINATION . COMPONENT documents)
 else()
   install(TARGETS quillomat COMPONENT program)
 

@@ -32,6 +32,11 @@ exe=$work/zip/quillomat-$version-windows-x86_64/quillomat.exe
 for file in README.txt LICENSE.txt; do
   grep -q $'\r$' "$work/zip/quillomat-$version-windows-x86_64/$file" || fail "$file has no CRLF line ends"
 done
+python3 -c 'import sys
+text = open(sys.argv[1], "rb").read()
+sys.exit(not text.startswith(b"\xef\xbb\xbf") or max(map(len, text[3:].decode().splitlines())) > 80)' \
+  "$work/zip/quillomat-$version-windows-x86_64/README.txt" ||
+  fail "README.txt is not UTF-8 with a byte order mark, or has lines over 80 columns"
 QUILLOMAT_RUNNER=wine pipe_tests "$exe"
 x86_64-w64-mingw32-objdump -h "$exe" | grep -q '\.debug' && fail "quillomat.exe has debug sections"
 /usr/bin/python3 - "$exe" "$version" <<'EOF' || fail "the resources or the imports of quillomat.exe"
