@@ -115,6 +115,7 @@ for from in package subdirectory fetchcontent; do
     -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >"$build.log" 2>&1 || { cat "$build.log" >&2; fail "configuring the consumer ($from)"; }
   cmake --build "$build" >>"$build.log" 2>&1 || { cat "$build.log" >&2; fail "building the consumer ($from)"; }
   "$build/consumer" || fail "the consumer ($from)"
+  "$build/shared_consumer" || fail "the consumer's shared library ($from)"
   # Pulled in, Quillomat adds no options, tests or warning flags to the project around it.
   grep -E '^(QUILLOMAT_[A-Z_]*|BUILD_TESTING)[:=]' "$build/CMakeCache.txt" | grep -vE '^QUILLOMAT_(FROM|SOURCE)' &&
     fail "Quillomat left options in the consumer's cache ($from)"
