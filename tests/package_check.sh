@@ -116,6 +116,31 @@ for from in package subdirectory fetchcontent; do
   cmake --build "$build" >>"$build.log" 2>&1 || { cat "$build.log" >&2; fail "building the consumer ($from)"; }
   "$build/consumer" || fail "the consumer ($from)"
   "$build/shared_consumer" || fail "the consumer's shared library ($from)"
+  # Of Quillomat's tree the consumer reaches the two headers it includes and nothing else: a
+  # probe compiled the way consumer.cpp is finds converter.h, and not the private trace.h
+  # or console/platform.h.
+  python3 - "$build/compile_commands.json" <<'EOF' || fail "the consumer's include path ($from)"
+import json, os, shlex, subprocess, sys
+entry = next(c for c in json.load(open(sys.argv[1])) if c["file"].endswith("/consumer.cpp"))
+args = shlex.split(entry["command"])
+dirs = [a[2:] or args[i + 1] for i, a in enumerate(args) if a.startswith("-I")]
+dirs += [args[i + 1] for i, a in enumerate(args) if a == "-isystem"]
+reachable = sorted(os.path.relpath(os.path.join(top, name), d)
+                   for d in dirs for top, _, names in os.walk(d) for name in names)
+if reachable != ["conversion/converter.h", "conversion/element_symbols.h"]:
+    sys.exit(f"the include path {dirs} holds {len(reachable)} files: {reachable[:8]}")
+compile, skip = [], False
+for a in args:
+    if not skip and a not in ("-o", "-MT", "-MF", "-MD", "-c", entry["file"]):
+        compile.append(a)
+    skip = a in ("-o", "-MT", "-MF")
+for header, found in (("conversion/converter.h", True), ("console/platform.h", False),
+                      ("conversion/trace.h", False)):
+    probe = subprocess.run(compile + ["-fsyntax-only", "-x", "c++", "-"], cwd=entry["directory"],
+                           input=f'#include "{header}"\n', text=True, capture_output=True)
+    if (probe.returncode == 0) != found:
+        sys.exit(f"#include \"{header}\" {'fails' if found else 'compiles'}: {probe.stderr}")
+EOF
   # Pulled in, Quillomat adds no options, tests or warning flags to the project around it.
   grep -E '^(QUILLOMAT_[A-Z_]*|BUILD_TESTING)[:=]' "$build/CMakeCache.txt" | grep -vE '^QUILLOMAT_(FROM|SOURCE)' &&
     fail "Quillomat left options in the consumer's cache ($from)"
