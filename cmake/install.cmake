@@ -1,8 +1,9 @@
 # What `cmake --install` puts where, in components, so that each package takes only its own:
 #   program      the program
 #   manual       its man page, gzipped (not on Windows)
-#   documents    the README and the licence: as CRLF .txt files beside quillomat.exe on
-#                Windows, in the documentation folder elsewhere
+#   documents    the README and the licence: on Windows as CRLF .txt files beside
+#                quillomat.exe, with a README of its own; in the documentation folder
+#                elsewhere
 #   development  the converter's static library, its headers and its CMake package
 # cmake/packaging.cmake adds the Debian package's own files.
 include(GNUInstallDirs)
@@ -14,21 +15,24 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 
 if(WIN32)
   install(TARGETS quillomat RUNTIME DESTINATION . COMPONENT program)
-  foreach(document README.md LICENSE)
-    get_filename_component(name ${document} NAME_WE)
-    configure_file(${document} ${name}.txt @ONLY NEWLINE_STYLE CRLF)
-    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${name}.txt DESTINATION . COMPONENT documents)
-  endforeach()
+  # README.txt is written for the Windows user; its byte order mark makes older Notepad
+  # read it as UTF-8.
+  configure_file(packaging/windows/README.txt.in README.txt @ONLY NEWLINE_STYLE CRLF)
+  configure_file(LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt
+          DESTINATION . COMPONENT documents)
 else()
   install(TARGETS quillomat COMPONENT program)
 
-  # gzip -n leaves out the name and time stamp, so the same page always packs the same.
+  # The page names the version in its header and footer. gzip -n leaves out the name and
+  # time stamp, so the same page always packs the same.
+  configure_file(doc/quillomat.1.in quillomat.1 @ONLY)
   find_program(QUILLOMAT_GZIP gzip REQUIRED)
   set(manual ${CMAKE_CURRENT_BINARY_DIR}/quillomat.1.gz)
   add_custom_command(OUTPUT ${manual}
-    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/doc/quillomat.1 quillomat.1
-    COMMAND ${QUILLOMAT_GZIP} -9 -n -f quillomat.1
-    DEPENDS doc/quillomat.1 WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} VERBATIM)
+    COMMAND ${QUILLOMAT_GZIP} -9 -n -k -f quillomat.1
+    DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/quillomat.1
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} VERBATIM)
   add_custom_target(quillomat_manual ALL DEPENDS ${manual})
 
   install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT manual)

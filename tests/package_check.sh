@@ -51,6 +51,11 @@ exe=$zip_folder/quillomat.exe
 for file in README.txt LICENSE.txt; do
   grep -q $'\r$' "$zip_folder/$file" || fail "$file has no CRLF line ends"
 done
+python3 -c 'import sys
+text = open(sys.argv[1], "rb").read()
+sys.exit(not text.startswith(b"\xef\xbb\xbf") or max(map(len, text[3:].decode().splitlines())) > 80)' \
+  "$zip_folder/README.txt" ||
+  fail "README.txt is not UTF-8 with a byte order mark, or has lines over 80 columns"
 QUILLOMAT_RUNNER=wine pipe_tests "$exe"
 x86_64-w64-mingw32-objdump -h "$exe" | grep -q '\.debug' && fail "quillomat.exe has debug sections"
 /usr/bin/python3 - "$exe" "$version" <<'EOF' || fail "the resources or the imports of quillomat.exe"
@@ -122,12 +127,24 @@ depends=$(dpkg-deb -f "$deb" Depends)
 manual=$work/root/usr/share/man/man1/quillomat.1.gz
 lint=$(mandoc -T lint "$manual" 2>&1) || true
 [ -z "$lint" ] || fail "mandoc: $lint"
-warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null)
-[ -z "$warnings" ] || fail "man: $warnings"
+# Also in the C locale, where the letters outside ASCII fall back to ASCII.
+for locale in C C.UTF-8; do
+  page=$(LC_ALL=$locale MANWIDTH=80 man --warnings -l "$manual" 2>"$work/man.log")
+  [ ! -s "$work/man.log" ] || fail "man in $locale: $(cat "$work/man.log")"
+  [[ $(head -n 1 <<<"$page") == *" Quillomat $version General Commands Manual "* &&
+    $(tail -n 1 <<<"$page") == "Quillomat $version "*" Quillomat $version" ]] ||
+    fail "the man page's header and footer in $locale do not name Quillomat $version"
+done
+# The pipeline in EXAMPLES, run as the page prints it, prints the line under it (and ends:
+# the outer timeout only catches an example that would hang).
+example=$(sed -n 's/^ *\$ //p' <<<"$page")
+shown=$(grep -A 1 -F -- "\$ $example" <<<"$page" | sed -n '2s/^ *//p')
+got=$(PATH=$work/root/usr/bin:$PATH LC_ALL=C.UTF-8 timeout 10 bash -c "$example") || true
+[ -n "$example" ] && [ "$got" = "$shown" ] || fail "the man page's example prints '$got', not '$shown'"
 for file in copyright changelog.Debian.gz; do
   [ -f "$work/root/usr/share/doc/quillomat/$file" ] || fail "no /usr/share/doc/quillomat/$file"
 done
-echo "lintian is clean; usr/bin/quillomat answers byte for byte and depends on $depends; the man page renders without warnings"
+echo "lintian is clean; usr/bin/quillomat answers byte for byte and depends on $depends; the man page renders without warnings and its example works"
 
 echo "== the converter for other programs"
 cmake --install "$linux_build" --prefix "$work/prefix" >/dev/null
@@ -138,6 +155,32 @@ for from in package subdirectory fetchcontent; do
     -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >"$build.log" 2>&1 || { cat "$build.log" >&2; fail "configuring the consumer ($from)"; }
   cmake --build "$build" >>"$build.log" 2>&1 || { cat "$build.log" >&2; fail "building the consumer ($from)"; }
   "$build/consumer" || fail "the consumer ($from)"
+  "$build/shared_consumer" || fail "the consumer's shared library ($from)"
+  # Of Quillomat's tree the consumer reaches the two headers it includes and nothing else: a
+  # probe compiled the way consumer.cpp is finds converter.h, and not the private trace.h
+  # or console/platform.h.
+  python3 - "$build/compile_commands.json" <<'EOF' || fail "the consumer's include path ($from)"
+import json, os, shlex, subprocess, sys
+entry = next(c for c in json.load(open(sys.argv[1])) if c["file"].endswith("/consumer.cpp"))
+args = shlex.split(entry["command"])
+dirs = [a[2:] or args[i + 1] for i, a in enumerate(args) if a.startswith("-I")]
+dirs += [args[i + 1] for i, a in enumerate(args) if a == "-isystem"]
+reachable = sorted(os.path.relpath(os.path.join(top, name), d)
+                   for d in dirs for top, _, names in os.walk(d) for name in names)
+if reachable != ["conversion/converter.h", "conversion/element_symbols.h"]:
+    sys.exit(f"the include path {dirs} holds {len(reachable)} files: {reachable[:8]}")
+compile, skip = [], False
+for a in args:
+    if not skip and a not in ("-o", "-MT", "-MF", "-MD", "-c", entry["file"]):
+        compile.append(a)
+    skip = a in ("-o", "-MT", "-MF")
+for header, found in (("conversion/converter.h", True), ("console/platform.h", False),
+                      ("conversion/trace.h", False)):
+    probe = subprocess.run(compile + ["-fsyntax-only", "-x", "c++", "-"], cwd=entry["directory"],
+                           input=f'#include "{header}"\n', text=True, capture_output=True)
+    if (probe.returncode == 0) != found:
+        sys.exit(f"#include \"{header}\" {'fails' if found else 'compiles'}: {probe.stderr}")
+EOF
   # Pulled in, Quillomat adds no options, tests or warning flags to the project around it.
   grep -E '^(QUILLOMAT_[A-Z_]*|BUILD_TESTING)[:=]' "$build/CMakeCache.txt" | grep -vE '^QUILLOMAT_(FROM|SOURCE)' &&
     fail "Quillomat left options in the consumer's cache ($from)"
