@@ -1,11 +1,16 @@
 #include "console/terminal_streams.h"
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <clocale>
+#include <csignal>
+#include <functional>
 #include <istream>
 #include <iterator>
 #include <ostream>
@@ -175,6 +180,52 @@ TEST_F(OverAPipe, ACharacterSplitBetweenTwoReadsIsOneCharacter)
     EXPECT_EQ(word,
               "a\x88"
               "b");
+}
+
+// Runs `wait` in a child process in which poll() cannot work at all: with no descriptors
+// allowed, it fails with EINVAL at once. Returns whether the child got out within two seconds,
+// rather than retrying the failed wait forever at full speed.
+bool givesUpWhenPollFails(const std::function<void()>& wait)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        const rlimit noDescriptors{0, 0};
+        setrlimit(RLIMIT_NOFILE, &noDescriptors);
+        wait();
+        _exit(0);
+    }
+    for (int tenth = 0; tenth < 20; ++tenth) {
+        if (waitpid(child, nullptr, WNOHANG) == child) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return false;
+}
+
+TEST_F(OverAPipe, AWaitThatCannotBeMadeEndsTheRead)
+{
+    ASSERT_EQ(fcntl(readEnd(), F_SETFL, O_NONBLOCK), 0);
+    const int fd = readEnd();
+
+    EXPECT_TRUE(givesUpWhenPollFails([fd] {
+        char byte = 0;
+        readSome(fd, &byte, 1);
+    })) << "readSome spins on an empty non-blocking pipe once poll fails";
+}
+
+TEST_F(OverAPipe, AWaitThatCannotBeMadeEndsTheWrite)
+{
+    ASSERT_EQ(fcntl(writeEnd(), F_SETFL, O_NONBLOCK), 0);
+    const std::string chunk(4096, 'x');
+    while (write(writeEnd(), chunk.data(), chunk.size()) > 0) {
+    }
+    const int fd = writeEnd();
+
+    EXPECT_TRUE(givesUpWhenPollFails([fd] { writeAll(fd, "x", 1); }))
+        << "writeAll spins on a full non-blocking pipe once poll fails";
 }
 
 }  // namespace
