@@ -16,13 +16,23 @@ namespace {
 constexpr std::size_t incomplete = static_cast<std::size_t>(-2);
 constexpr std::size_t invalid = static_cast<std::size_t>(-1);
 
-// Waits until fd can be read or written; a failed poll returns too, and the next call then
-// reports the error.
-void waitFor(int fd, short events)
+// Whether a read or write of fd that has just failed should be tried again: after a signal,
+// and after a wait until a non-blocking fd is ready. Not when poll itself fails, so that the
+// caller gives up rather than retries at full speed.
+bool shouldRetry(int fd, short events)
 {
-    pollfd ready{fd, events, 0};
-    while (poll(&ready, 1, -1) < 0 && errno == EINTR) {
+    if (errno == EINTR) {
+        return true;
     }
+    if (errno != EAGAIN && errno != EWOULDBLOCK) {
+        return false;
+    }
+    pollfd ready{fd, events, 0};
+    int result = 0;
+    do {
+        result = poll(&ready, 1, -1);
+    } while (result < 0 && errno == EINTR);
+    return result > 0;
 }
 
 // The length of the invalid piece at the start of `in`: the longest start of a character that
@@ -48,9 +58,7 @@ std::size_t readSome(int fd, char* data, std::size_t size)
         if (got >= 0) {
             return static_cast<std::size_t>(got);
         }
-        if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            waitFor(fd, POLLIN);
-        } else if (errno != EINTR) {
+        if (!shouldRetry(fd, POLLIN)) {
             return 0;
         }
     }
@@ -63,9 +71,7 @@ void writeAll(int fd, const char* data, std::size_t size)
         if (written > 0) {
             data += written;
             size -= static_cast<std::size_t>(written);
-        } else if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            waitFor(fd, POLLOUT);
-        } else if (written == 0 || errno != EINTR) {
+        } else if (written == 0 || !shouldRetry(fd, POLLOUT)) {
             return;
         }
     }

@@ -182,6 +182,33 @@ TEST_F(OverAPipe, ACharacterSplitBetweenTwoReadsIsOneCharacter)
               "b");
 }
 
+TEST_F(OverAPipe, AFullNonBlockingPipeIsWaitedForNotWrittenPast)
+{
+    ASSERT_EQ(fcntl(writeEnd(), F_SETFL, O_NONBLOCK), 0);
+    const std::string chunk(4096, 'x');
+    std::size_t filled = 0;
+    for (ssize_t written = 0; (written = write(writeEnd(), chunk.data(), chunk.size())) > 0;) {
+        filled += static_cast<std::size_t>(written);
+    }
+    const int fd = writeEnd();
+    std::thread program([fd] {
+        DescriptorOutput buffer(fd);
+        std::ostream out(&buffer);
+        out << "Gotowe!" << std::flush;
+    });
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::string drained(filled, '\0');
+    for (std::size_t got = 0; got < filled;) {
+        const ssize_t now = read(readEnd(), drained.data() + got, filled - got);
+        ASSERT_GT(now, 0);
+        got += static_cast<std::size_t>(now);
+    }
+    program.join();
+
+    EXPECT_EQ(readAll(), "Gotowe!");
+}
+
 // Runs `wait` in a child process in which poll() cannot work at all: with no descriptors
 // allowed, it fails with EINVAL at once. Returns whether the child got out within two seconds,
 // rather than retrying the failed wait forever at full speed.
