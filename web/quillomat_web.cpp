@@ -90,7 +90,8 @@ EMSCRIPTEN_KEEPALIVE int quillomatSymbolCount()
 // The display form of elementSymbols[index], into the output.
 EMSCRIPTEN_KEEPALIVE void quillomatSymbol(int index)
 {
-    output = quillomat::symbolDisplayForm(quillomat::elementSymbols[static_cast<std::size_t>(index)]);
+    output =
+        quillomat::symbolDisplayForm(quillomat::elementSymbols[static_cast<std::size_t>(index)]);
 }
 
 EMSCRIPTEN_KEEPALIVE int quillomatMaxTextLength()
