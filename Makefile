@@ -13,7 +13,13 @@
 #   make package  the release packages into build/packages: the Windows zip, the Linux
 #                 tarball and the Debian package
 #   make package-check  each package checked from the package itself
+#
+#   make web      the web page into build/web, with Debian's emscripten
+#   make web-check      the page in headless Chromium: its tests, Lighthouse and axe-core
+#   make web-bench      the page's figures: answer and trace times, the folder's gzipped size
+#   make web-screenshot doc/web.png taken again from the page
 .PHONY: run test windows sanitize fuzz lint bench large-word package package-check check
+.PHONY: web web-check web-bench web-screenshot web-package web-package-check
 
 run:
 	cmake --preset release >/dev/null
@@ -78,14 +84,46 @@ bench: large-word
 	./build/release/bench/quillomat_converter_bench
 	python3 bench/program_bench.py build/release
 
-package:
+package: web-package
 	@bash packaging/require_packages.sh package
 	cmake --workflow --preset package-linux
 	cmake --workflow --preset package-windows
 
 # The programs in the packages go through the debug build's pipe tests.
-package-check: package test
+package-check: package test web-package-check
 	$(WINE_ENV) wineboot --init
 	$(WINE_ENV) bash tests/package_check.sh build/packages build/debug/tests/quillomat_program_tests
 
-check: test windows sanitize fuzz lint large-word package-check
+check: test windows sanitize fuzz lint large-word package-check web-check
+
+# The web page: build/web is written by the web target alone; the others only read it.
+web:
+	@bash packaging/require_packages.sh web
+	cmake --preset web >/dev/null
+	cmake --build --preset web
+
+# The npm packages of the browser tests, exactly as web/package-lock.json pins them; npm ci
+# writes the stamp, and Chromium comes from Debian's package, never from a download.
+WEB_NODE_MODULES := web/node_modules/.package-lock.json
+$(WEB_NODE_MODULES): web/package-lock.json
+	@bash packaging/require_packages.sh web-check
+	cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund
+	touch $@
+
+# The answers are checked against the debug build's program and converter.
+web-check: web test $(WEB_NODE_MODULES)
+	@bash packaging/require_packages.sh web-check
+	cd web && node --test tests/
+
+web-bench: web $(WEB_NODE_MODULES)
+	node web/bench/page_bench.mjs build/web
+
+web-screenshot: web $(WEB_NODE_MODULES)
+	node web/tests/screenshot.mjs doc/web.png
+
+web-package: web
+	cpack --preset web
+
+# The zip's page, unpacked into a temporary folder, through the browser tests.
+web-package-check: web-package test $(WEB_NODE_MODULES)
+	bash web/package_check.sh build/packages

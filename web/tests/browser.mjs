@@ -69,8 +69,17 @@ export async function open(browser, base, {hash = "", viewport} = {}) {
   });
   page.on("pageerror", (error) => page.problems.push(error.message));
   await page.goto(base + "index.html" + hash);
-  await page.waitForFunction(() => window.quillomat !== undefined);
+  await until(page, () => window.quillomat !== undefined);
   return page;
+}
+
+// Waits until predicate(arg), run in the page, holds. Playwright's own waitForFunction runs
+// its predicate through eval, which the page's Content-Security-Policy refuses.
+export async function until(page, predicate, arg) {
+  for (const deadline = Date.now() + 10000; !(await page.evaluate(predicate, arg));) {
+    if (Date.now() > deadline) throw new Error("timed out waiting for " + predicate);
+    await new Promise((resolve) => setTimeout(resolve, 10));
+  }
 }
 
 // Types into #word as a person does, or pastes the whole text at once.

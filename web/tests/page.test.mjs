@@ -2,7 +2,7 @@
 // that it asks for nothing outside its folder.
 import {test, describe, before, after} from "node:test";
 import assert from "node:assert/strict";
-import {launch, serve, open, type, fileUrl} from "./browser.mjs";
+import {launch, serve, open, type, until, fileUrl} from "./browser.mjs";
 
 let browser;
 let server;
@@ -172,6 +172,7 @@ describe("the player", () => {
     await page.keyboard.press("ArrowLeft");
     assert.equal(await page.textContent("#step-count"), "Krok 30 z 31.");
     await page.click("#trace summary");
+    await until(page, () => document.getElementById("trace-text").textContent !== "");
     assert.equal(await page.textContent("#trace-text"), trace);
   });
 
@@ -189,7 +190,7 @@ describe("the player", () => {
     await type(page, "co");
     await page.selectOption("#step-speed", "250");
     await page.click("#step-play");
-    await page.waitForFunction(() => document.getElementById("step-count").textContent === "Krok 31 z 31.");
+    await until(page, () => document.getElementById("step-count").textContent === "Krok 31 z 31.");
     assert.equal(await page.textContent("#step-play"), "Odtwarzaj");
     await type(page, "c".repeat(64));
     assert.equal(await page.isDisabled("#step-next"), true);
