@@ -301,58 +301,56 @@
       traceView.textContent = "";
     }
 
-    // Reads the trace line by line: what each line says, where in the word it is and which
-    // entry of the table it concerns.
+    // The trace as lines. What a line means, where in the word it is and which entry it
+    // concerns is read from the line and its neighbours when it is shown, so even the longest
+    // trace is ready at once.
     function buildSteps() {
       const conversion = converter.convertBytes(word, true);
       const lines = conversion.trace.split("\n");
       lines.pop(); // every line ends with a line feed
-      const upper = Array.from(conversion.upperText);
-      const result = [];
-      let position = 0;
-      let pass = 0;
-      let entry = -1;
-      let found = 0;
-      let matchedEntry = -1;
-      for (let i = 0; i < lines.length; ++i) {
-        const line = lines[i];
-        const step = {line: line, kind: "", position: position, pass: pass, entry: -1};
-        if (line.startsWith("Rozpocz")) {
-          step.kind = "start";
-          matchedEntry = -1;
-          const tail = lines.slice(i + 1, i + 3).find((l) => l.includes("; currentChar = "));
-          if (tail) position = Number(/; currentChar = (\d+);/.exec(tail)[1]);
-          step.position = position;
-        } else if (line.startsWith("foundSymbol = ")) {
-          step.kind = "pass";
-          pass = Number(line.slice(line.lastIndexOf(" ") + 1));
-          step.pass = pass;
-        } else if (line.startsWith("Pierwiastek: ")) {
-          const numbers = /; currentChar = (\d+); o = (\d+); s = (\d+)$/.exec(line);
-          step.kind = "comparison";
-          position = Number(numbers[1]);
-          pass = Number(numbers[2]);
-          entry = Number(numbers[3]);
-          Object.assign(step, {position, pass, entry});
-          step.matches = i + 1 < lines.length && lines[i + 1].startsWith("Pierwiastek ") &&
-            !lines[i + 1].startsWith("Pierwiastek: ");
-        } else if (line.startsWith("Pierwiastek ")) {
-          step.kind = "match";
-          step.entry = entry;
-          matchedEntry = entry;
-          step.place = ++found;
-        } else if (line.startsWith("o = ")) {
-          step.kind = "passEnd";
-          step.entry = matchedEntry;
-          step.endedPass = Number(line.slice(4));
-        }
-        step.width = step.kind === "start" || step.pass === 1 ? 1 : 2;
-        if (step.kind === "match") step.width = pass === 0 ? 2 : 1;
-        if (step.kind === "passEnd") step.width = step.endedPass === 1 ? 2 : 1;
-        if (upper[step.position + 1] === undefined || upper[step.position + 1] === "\0") step.width = 1;
-        result.push(step);
+      return {lines: lines, upper: Array.from(conversion.upperText), found: conversion.found,
+              trace: conversion.trace};
+    }
+
+    const isComparison = (line) => line.startsWith("Pierwiastek: ");
+    const isMatch = (line) => line.startsWith("Pierwiastek ") && !isComparison(line);
+
+    function comparisonNumbers(line) {
+      const numbers = /; currentChar = (\d+); o = (\d+); s = (\d+)$/.exec(line);
+      return {position: Number(numbers[1]), pass: Number(numbers[2]), entry: Number(numbers[3])};
+    }
+
+    function stepAt(lines, upper, i) {
+      const line = lines[i];
+      // The comparison that the line belongs to: the next one for the start of a character or
+      // of a pass, the one before for a match or the end of a pass.
+      const ahead = line.startsWith("Rozpocz") || line.startsWith("foundSymbol = ");
+      let j = i;
+      while (j >= 0 && j < lines.length && !isComparison(lines[j])) j += ahead ? 1 : -1;
+      const near = j >= 0 && j < lines.length ? comparisonNumbers(lines[j]) : {position: 0, pass: 0, entry: -1};
+      const step = {line: line, kind: "", position: near.position, pass: near.pass, entry: -1};
+      if (line.startsWith("Rozpocz")) {
+        step.kind = "start";
+      } else if (ahead) {
+        step.kind = "pass";
+      } else if (isComparison(line)) {
+        step.kind = "comparison";
+        step.entry = near.entry;
+        step.matches = i + 1 < lines.length && isMatch(lines[i + 1]);
+      } else if (isMatch(line)) {
+        step.kind = "match";
+        step.entry = near.entry;
+        step.place = 0;
+        for (let k = i; k >= 0; --k) if (lines[k].startsWith("Rozpocz")) ++step.place;
+      } else if (line.startsWith("o = ")) {
+        step.kind = "passEnd";
+        step.endedPass = Number(line.slice(4));
+        step.entry = i > 0 && isMatch(lines[i - 1]) ? near.entry : -1;
       }
-      return {steps: result, upper: upper, found: conversion.found, trace: conversion.trace};
+      step.width = step.kind === "start" || step.pass === 1 ? 1 : 2;
+      if (step.kind === "passEnd") step.width = step.endedPass === 1 ? 2 : 1;
+      if (upper[step.position + 1] === undefined) step.width = 1;
+      return step;
     }
 
     function quote(text) {
@@ -396,14 +394,14 @@
     function show(index) {
       if (steps === null) {
         steps = buildSteps();
-        controls.slider.max = String(steps.steps.length);
+        controls.slider.max = String(steps.lines.length);
         controls.slider.min = "1";
         if (traceDetails.open) traceView.textContent = steps.trace;
       }
-      const count = steps.steps.length;
+      const count = steps.lines.length;
       if (count === 0) return;
       stepIndex = Math.max(0, Math.min(count - 1, index));
-      const step = steps.steps[stepIndex];
+      const step = stepAt(steps.lines, steps.upper, stepIndex);
       controls.slider.value = String(stepIndex + 1);
       controls.slider.setAttribute("aria-valuetext", "krok " + (stepIndex + 1) + " z " + count);
       countView.textContent = "Krok " + (stepIndex + 1) + " z " + count + ".";
@@ -429,10 +427,10 @@
     }
 
     function play() {
-      if (steps !== null && stepIndex >= steps.steps.length - 1) stepIndex = -1;
+      if (steps !== null && stepIndex >= steps.lines.length - 1) stepIndex = -1;
       const tick = () => {
         show(stepIndex + 1);
-        if (stepIndex >= steps.steps.length - 1) pause();
+        if (stepIndex >= steps.lines.length - 1) pause();
       };
       controls.play.textContent = "Pauza";
       playTimer = setInterval(tick, 1000 / Number(controls.speed.value));
@@ -469,6 +467,10 @@
     });
     if (location.hash) field.value = textFromAddress();
     update();
+
+    // The first long trace also compiles the trace's code paths; a short one while the page is
+    // idle does that in advance, so the first press of the player is as quick as any other.
+    (window.requestIdleCallback || setTimeout)(() => converter.convertBytes(converter.encode("u".repeat(16)), true));
   }
 
   function publish(converter) {
