@@ -186,7 +186,10 @@
     // The input as the console reads it: the skipped blanks and the word, the character that
     // stopped the conversion, and the rest, which it never reads.
     function drawRead(text, readCharacters, wordStart, stopAt) {
-      const characters = Array.from(text.length > 100000 ? text.slice(0, 4096) : text);
+      // A character takes at most two code units: enough of the text for what was read and
+      // 200 characters after it, however long the text is.
+      const taken = text.slice(0, 2 * readCharacters + 400);
+      const characters = Array.from(taken);
       const parts = [];
       const skipped = characters.slice(0, wordStart).join("");
       if (skipped) parts.push(element("span", "skipped", skipped));
@@ -202,7 +205,7 @@
       }
       const rest = characters.slice(readCharacters);
       if (rest.length > 0) {
-        const shown = rest.slice(0, 200).join("") + (rest.length > 200 || text.length > 100000 ? "…" : "");
+        const shown = rest.slice(0, 200).join("") + (rest.length > 200 || taken.length < text.length ? "…" : "");
         const unread = element("span", "unread", shown);
         unread.title = "Tej części program nie czyta";
         parts.push(element("span", "visually-hidden", " Nieprzeczytane: "), unread);
@@ -242,11 +245,15 @@
     }
 
     // The address carries the text; a text too long for an address carries the part the
-    // console reads, which gives the same answer.
+    // console reads, which gives the same answer, and one with a too long such part none.
     function rememberInAddress(text, read) {
-      let encoded = encodeURIComponent(text);
-      if (encoded.length > 8000) encoded = encodeURIComponent(Array.from(text).slice(0, read).join(""));
-      const hash = encoded ? "#" + encoded : "";
+      const encode = (part) => encodeURIComponent(part.toWellFormed ? part.toWellFormed() : part);
+      let encoded = text.length <= 8000 ? encode(text) : "";
+      if (text.length > 8000 || encoded.length > 8000) {
+        encoded = encode(Array.from(text.slice(0, 2 * read)).slice(0, read).join(""));
+      }
+      // Blank lines by the thousand before a word would still make an address too long.
+      const hash = encoded && encoded.length <= 8000 ? "#" + encoded : "";
       if (location.hash !== hash) {
         history.replaceState(null, "", hash || location.pathname + location.search);
       }

@@ -4,6 +4,7 @@
 //   its tiles and the table's marks are laid out (the handler runs synchronously, so a forced
 //   layout right after it ends the measure); beside it, window.quillomat.answer() alone;
 // - building the trace and showing its first step, for the worst 63-byte word;
+// - a pasted megabyte, from the input event to the too-long line drawn;
 // - the gzipped size of every file the page loads, each as a server would send it.
 import {readFileSync} from "node:fs";
 import {gzipSync} from "node:zlib";
@@ -57,12 +58,30 @@ const figures = await page.evaluate(() => {
     document.getElementById("step-line").getBoundingClientRect();
     traced.push(performance.now() - start);
   }
+  const steps = document.getElementById("step-count").textContent;
+  // A pasted megabyte: the console reads 64 bytes of it.
+  const megabyte = "h".repeat(1 << 20);
+  const pasted = [];
+  const fieldLayout = [];
+  for (let i = 0; i < 30; ++i) {
+    field.value = i % 2 ? megabyte : "co";
+    // Chromium's own layout of a megabyte in the field, apart from the page's work.
+    const startField = performance.now();
+    document.body.getBoundingClientRect();
+    if (i % 2) fieldLayout.push(performance.now() - startField);
+    const start = performance.now();
+    field.dispatchEvent(new Event("input"));
+    answer.getBoundingClientRect();
+    document.getElementById("read").getBoundingClientRect();
+    if (i % 2) pasted.push(performance.now() - start);
+  }
   return {
+    pastedMedian: median(pasted), pastedMax: Math.max(...pasted), fieldLayoutMedian: median(fieldLayout),
     answerDrawnMedian: median(drawn), answerDrawnP95: quantile(drawn, 0.95),
     answerAloneMedian: median(bare), bothMean: allTime / 1000,
     traceFirstStepMedian: median(traced), traceFirstStepMax: Math.max(...traced),
     traceBytes: window.quillomat.convert(worst, true).trace.length,
-    steps: document.getElementById("step-count").textContent,
+    steps: steps,
   };
 });
 await browser.close();
@@ -86,5 +105,8 @@ console.log(`  window.quillomat.answer() alone: median ${ms(figures.answerAloneM
 console.log(`trace and first step, worst 63-byte word: median ${ms(figures.traceFirstStepMedian)}, ` +
             `worst ${ms(figures.traceFirstStepMax)} (30 runs, ${figures.traceBytes} characters, ` +
             `${figures.steps.replace(/^Krok 1 z (\d+)\.$/, "$1 steps")}; limit 50 ms)`);
+console.log(`a pasted megabyte to the too-long line drawn: median ${ms(figures.pastedMedian)}, ` +
+            `worst ${ms(figures.pastedMax)} (15 pastes; Chromium's own layout of the field ` +
+            `holding it, before the event: median ${ms(figures.fieldLayoutMedian)})`);
 console.log(`the page's files: ${raw} B, ${gzipped} B gzipped = ${(gzipped / 1024).toFixed(1)} KiB (limit 100 KiB)`);
 for (const file of files) console.log("  " + file);

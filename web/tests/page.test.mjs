@@ -89,6 +89,14 @@ describe("typing", () => {
     });
   }
 
+  test("a surrogate pair and a lone surrogate each become one ?", async () => {
+    // Built in the page: the DevTools protocol would turn a lone surrogate into U+FFFD.
+    const answers = await page.evaluate(() => [
+      window.quillomat.answer("b\uD83D\uDE00"), window.quillomat.answer("b" + String.fromCharCode(0xD800) + "x"),
+      window.quillomat.convert("b" + String.fromCharCode(0xDC00), false).upperText]);
+    assert.deepEqual(answers, [failure("?"), failure("?"), "B?"]);
+  });
+
   test("markup typed into the field is never parsed", async () => {
     await type(page, "<b>x</b><script>window.parsed=1</script>", {paste: true});
     assert.equal(await page.$$eval("b, main script, img", (all) => all.length), 0);
@@ -105,6 +113,10 @@ describe("typing", () => {
 
   test("the answer is a live region", async () => {
     assert.equal(await page.getAttribute("#answer", "aria-live"), "polite");
+  });
+
+  test("after all of it: no console error, no request outside the folder", () => {
+    assertOwnRequestsOnly(page, fileUrl);
   });
 });
 
