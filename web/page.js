@@ -195,17 +195,17 @@
       if (skipped) parts.push(element("span", "skipped", skipped));
       const wordCharacters = characters.slice(wordStart, readCharacters);
       if (stopAt >= 0 && stopAt < wordCharacters.length) {
-        parts.push(element("span", "word", wordCharacters.slice(0, stopAt).join("")));
+        parts.push(element("span", "word", showNul(wordCharacters.slice(0, stopAt).join(""))));
         const uncovered = element("mark", "uncovered", showNul(wordCharacters[stopAt]));
         uncovered.title = "Tego znaku nie pokrywa żaden symbol";
         parts.push(uncovered);
-        parts.push(element("span", "word", wordCharacters.slice(stopAt + 1).join("")));
+        parts.push(element("span", "word", showNul(wordCharacters.slice(stopAt + 1).join(""))));
       } else {
         parts.push(element("span", "word", showNul(wordCharacters.join(""))));
       }
       const rest = characters.slice(readCharacters);
       if (rest.length > 0) {
-        const shown = rest.slice(0, 200).join("") + (rest.length > 200 || taken.length < text.length ? "…" : "");
+        const shown = showNul(rest.slice(0, 200).join("")) + (rest.length > 200 || taken.length < text.length ? "…" : "");
         const unread = element("span", "unread", shown);
         unread.title = "Tej części program nie czyta";
         parts.push(element("span", "visually-hidden", " Nieprzeczytane: "), unread);
@@ -238,7 +238,10 @@
       answerView.classList.toggle("failed", !found);
       answerView.replaceChildren(...parts);
       markChosen(found ? conversion.symbolIndices : []);
-      const stopAt = conversion !== null && !found ? conversion.currentChar : -1;
+      // The converter stops on a 0 byte only when nothing before it was converted: then no
+      // character is to blame.
+      const stopAt = conversion !== null && !found &&
+        conversion.currentChar < Array.from(conversion.upperText).length ? conversion.currentChar : -1;
       drawRead(text, result.read, result.read - word.length, stopAt);
       resetPlayer();
       rememberInAddress(text, result.read);

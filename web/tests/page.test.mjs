@@ -72,13 +72,15 @@ describe("typing", () => {
      chosen: {1: "1"}, unread: " llo"},
     {shows: "a Polish letter is a character of code page 852", text: "żaba", answer: failure("ż"), uncovered: "ż"},
     {shows: "an emoji becomes one ?", text: "b😀", answer: failure("?"), uncovered: "😀"},
+    {shows: "a 0 byte first is no text, and no character to blame", text: "\0co", paste: true,
+     answer: "Nie podano textu do konwersji\n"},
     {shows: "64 letters are too long", text: "c".repeat(64), answer: tooLong},
     {shows: "markup stays text", text: "<img src=x onerror=alert(1)>", answer: failure("<"),
      uncovered: "<", unread: " src=x onerror=alert(1)>"},
   ];
   for (const c of cases) {
     test(c.shows, async () => {
-      await type(page, c.text);
+      await type(page, c.text, {paste: c.paste});
       const view = await shown(page);
       assert.equal(view.answer, c.answer);
       assert.equal(view.console, c.answer);
