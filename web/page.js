@@ -244,8 +244,12 @@
         conversion.currentChar < Array.from(conversion.upperText).length ? conversion.currentChar : -1;
       drawRead(text, result.read, result.read - word.length, stopAt);
       resetPlayer();
-      rememberInAddress(text, result.read);
+      // Chromium refuses more than a few hundred address changes in ten seconds, which a held
+      // key can reach, so the address follows the field once typing pauses.
+      clearTimeout(addressTimer);
+      addressTimer = setTimeout(() => rememberInAddress(text, result.read), 150);
     }
+    let addressTimer = 0;
 
     // The address carries the text; a text too long for an address carries the part the
     // console reads, which gives the same answer, and one with a too long such part none.

@@ -110,7 +110,7 @@ describe("typing", () => {
     const view = await shown(page);
     assert.equal(view.answer, tooLong);
     assert.ok(view.unread.startsWith("h".repeat(200)));
-    assert.ok(await page.evaluate(() => location.href.length < 10000), "the address stays short");
+    await until(page, () => location.hash === "#" + "h".repeat(64));
   });
 
   test("the answer is a live region", async () => {
@@ -135,7 +135,7 @@ describe("the address", () => {
     assert.equal((await shown(page)).answer, "Gotowe!\n\nCa Rb O N ");
     const entries = await page.evaluate(() => history.length);
     await type(page, "nag ż");
-    assert.equal(await page.evaluate(() => location.hash), "#nag%20%C5%BC");
+    await until(page, () => location.hash === "#nag%20%C5%BC");
     assert.equal(await page.evaluate(() => history.length), entries);
     await page.context().close();
   });
