@@ -96,14 +96,15 @@
       }
     }
 
-    function convertBytes(bytes, trace) {
+    // convertText on the bytes: the conversion record, and the trace's bytes undecoded.
+    function convertRaw(bytes, trace) {
       setInput(bytes);
       const found = module._quillomatConvert(trace ? 1 : 0) === 1;
       const traceBytes = outputBytes();
       if (bytes.length > maxTextLength) {
         // Refused: the converter leaves its record as it was, so the answer is the zeroed one.
         return {found: false, upperText: "", currentChar: 0, symbolCount: 0, symbolIndices: [],
-                symbols: [], trace: decode(traceBytes)};
+                symbols: [], traceBytes: traceBytes};
       }
       // ConversionState: symbolIndices (64 int32), currentChar, symbolCount, upperText (64 bytes).
       const state = module._quillomatState();
@@ -120,11 +121,29 @@
         symbolCount: symbolCount,
         symbolIndices: symbolIndices,
         symbols: symbolIndices.map((index) => symbols[index]),
-        trace: decode(traceBytes),
+        traceBytes: traceBytes,
       };
     }
 
-    return {encode, decode, answerBytes, convertBytes, symbols, maxTextLength};
+    function convertBytes(bytes, trace) {
+      const {traceBytes, ...conversion} = convertRaw(bytes, trace);
+      return {...conversion, trace: decode(traceBytes)};
+    }
+
+    // The lines of a trace, each decoded only when it is asked for: the longest trace has
+    // 13608 of them. byte(i, k) is the k-th byte of line i.
+    function traceLines(bytes) {
+      const starts = [0];
+      for (let end = bytes.indexOf(10); end >= 0; end = bytes.indexOf(10, end + 1)) starts.push(end + 1);
+      return {
+        length: starts.length - 1,
+        at: (i) => decode(bytes.subarray(starts[i], starts[i + 1] - 1)),
+        byte: (i, k) => bytes[starts[i] + k],
+        text: () => decode(bytes),
+      };
+    }
+
+    return {encode, decode, answerBytes, convertRaw, convertBytes, traceLines, symbols, maxTextLength};
   }
 
   function element(tag, className, text) {
@@ -319,15 +338,21 @@
     // concerns is read from the line and its neighbours when it is shown, so even the longest
     // trace is ready at once.
     function buildSteps() {
-      const conversion = converter.convertBytes(word, true);
-      const lines = conversion.trace.split("\n");
-      lines.pop(); // every line ends with a line feed
-      return {lines: lines, upper: Array.from(conversion.upperText), found: conversion.found,
-              trace: conversion.trace};
+      const conversion = converter.convertRaw(word, true);
+      return {lines: converter.traceLines(conversion.traceBytes), upper: Array.from(conversion.upperText),
+              found: conversion.found};
     }
 
-    const isComparison = (line) => line.startsWith("Pierwiastek: ");
-    const isMatch = (line) => line.startsWith("Pierwiastek ") && !isComparison(line);
+    // A line's kind from its first bytes: "Rozpoczęto…", "foundSymbol = …", "o = …",
+    // "Pierwiastek: …" for a comparison and "Pierwiastek …" for a match.
+    function kindOf(lines, i) {
+      switch (lines.byte(i, 0)) {
+        case 0x52: return "start";
+        case 0x66: return "pass";
+        case 0x6f: return "passEnd";
+        default: return lines.byte(i, 11) === 0x3a ? "comparison" : "match";
+      }
+    }
 
     function comparisonNumbers(line) {
       const numbers = /; currentChar = (\d+); o = (\d+); s = (\d+)$/.exec(line);
@@ -335,34 +360,28 @@
     }
 
     function stepAt(lines, upper, i) {
-      const line = lines[i];
+      const kind = kindOf(lines, i);
       // The comparison that the line belongs to: the next one for the start of a character or
       // of a pass, the one before for a match or the end of a pass.
-      const ahead = line.startsWith("Rozpocz") || line.startsWith("foundSymbol = ");
+      const ahead = kind === "start" || kind === "pass";
       let j = i;
-      while (j >= 0 && j < lines.length && !isComparison(lines[j])) j += ahead ? 1 : -1;
-      const near = j >= 0 && j < lines.length ? comparisonNumbers(lines[j]) : {position: 0, pass: 0, entry: -1};
-      const step = {line: line, kind: "", position: near.position, pass: near.pass, entry: -1};
-      if (line.startsWith("Rozpocz")) {
-        step.kind = "start";
-      } else if (ahead) {
-        step.kind = "pass";
-      } else if (isComparison(line)) {
-        step.kind = "comparison";
+      while (j >= 0 && j < lines.length && kindOf(lines, j) !== "comparison") j += ahead ? 1 : -1;
+      const near = j >= 0 && j < lines.length ? comparisonNumbers(lines.at(j)) : {position: 0, pass: 0, entry: -1};
+      const line = lines.at(i);
+      const step = {line: line, kind: kind, position: near.position, pass: near.pass, entry: -1};
+      if (kind === "comparison") {
         step.entry = near.entry;
-        step.matches = i + 1 < lines.length && isMatch(lines[i + 1]);
-      } else if (isMatch(line)) {
-        step.kind = "match";
+        step.matches = i + 1 < lines.length && kindOf(lines, i + 1) === "match";
+      } else if (kind === "match") {
         step.entry = near.entry;
         step.place = 0;
-        for (let k = i; k >= 0; --k) if (lines[k].startsWith("Rozpocz")) ++step.place;
-      } else if (line.startsWith("o = ")) {
-        step.kind = "passEnd";
+        for (let k = i; k >= 0; --k) if (kindOf(lines, k) === "start") ++step.place;
+      } else if (kind === "passEnd") {
         step.endedPass = Number(line.slice(4));
-        step.entry = i > 0 && isMatch(lines[i - 1]) ? near.entry : -1;
+        step.entry = i > 0 && kindOf(lines, i - 1) === "match" ? near.entry : -1;
       }
-      step.width = step.kind === "start" || step.pass === 1 ? 1 : 2;
-      if (step.kind === "passEnd") step.width = step.endedPass === 1 ? 2 : 1;
+      step.width = kind === "start" || step.pass === 1 ? 1 : 2;
+      if (kind === "passEnd") step.width = step.endedPass === 1 ? 2 : 1;
       if (upper[step.position + 1] === undefined) step.width = 1;
       return step;
     }
@@ -410,7 +429,7 @@
         steps = buildSteps();
         controls.slider.max = String(steps.lines.length);
         controls.slider.min = "1";
-        if (traceDetails.open) traceView.textContent = steps.trace;
+        if (traceDetails.open) traceView.textContent = steps.lines.text();
       }
       const count = steps.lines.length;
       if (count === 0) return;
@@ -468,7 +487,7 @@
     traceDetails.addEventListener("toggle", () => {
       if (!traceDetails.open) return;
       if (steps === null && !controls.first.disabled) steps = buildSteps();
-      traceView.textContent = steps === null ? "" : steps.trace;
+      traceView.textContent = steps === null ? "" : steps.lines.text();
     });
 
     field.addEventListener("input", update);
