@@ -31,6 +31,8 @@ test("Lighthouse: performance at least 95, accessibility, best practices and SEO
       .map((audit) => `${audit.id}: ${audit.score}`);
     console.log("Lighthouse", JSON.stringify({...scores, seoWithoutRobotsTxt: seoScore}), failed.join(", "));
     assert.ok(scores.performance >= 0.95, `performance ${scores.performance}; ${failed}`);
+    // The table's room is kept before the converter has loaded.
+    assert.equal(lhr.audits["cumulative-layout-shift"].numericValue, 0);
     assert.equal(scores.accessibility, 1, failed.join(", "));
     assert.equal(scores["best-practices"], 1, failed.join(", "));
     assert.equal(seoScore, 1, failed.join(", "));

@@ -51,6 +51,8 @@ for (const [from, base] of [["file://", () => fileUrl], ["a server on 127.0.0.1"
     assert.equal((await shown(page)).answer, "Gotowe!\n\nCa Rb O N ");
     assert.deepEqual(await page.evaluate(() => Object.keys(window.quillomat).sort()), ["answer", "convert"]);
     assertOwnRequestsOnly(page, base());
+    // connect-src 'none': not even a data: URL may be fetched.
+    assert.equal(await page.evaluate(() => fetch("data:,x").then(() => "fetched", () => "refused")), "refused");
     await page.context().close();
   });
 }
