@@ -32,25 +32,27 @@ const pipeCases = readFileSync(path.join(golden, "pipe_cases.txt"), "latin1").sp
   });
 
 // What the native program writes after its start screen for the input: it reads, answers
-// and then waits, so the read stops once the expected length has come and a little more.
+// and then waits, so the read stops once the expected length has come and a little more,
+// or after 5 s with whatever came.
 function nativeAnswer(input, end, expectedSize) {
   const startScreen = readFileSync(path.join(golden, "start_screen.txt"));
   return new Promise((resolve, reject) => {
     const child = spawn(program, [], {stdio: ["pipe", "pipe", "inherit"]});
     const chunks = [];
     let size = 0;
+    const finish = () => {
+      clearTimeout(deadline);
+      child.kill();
+      const output = Buffer.concat(chunks);
+      assert.deepEqual(output.subarray(0, startScreen.length), startScreen);
+      resolve(output.subarray(startScreen.length));
+    };
+    const deadline = setTimeout(finish, 5000);
     let timer;
     child.stdout.on("data", (chunk) => {
       chunks.push(chunk);
       size += chunk.length;
-      if (size >= startScreen.length + expectedSize && !timer) {
-        timer = setTimeout(() => {
-          child.kill();
-          const output = Buffer.concat(chunks);
-          assert.deepEqual(output.subarray(0, startScreen.length), startScreen);
-          resolve(output.subarray(startScreen.length));
-        }, 200);
-      }
+      if (size >= startScreen.length + expectedSize && !timer) timer = setTimeout(finish, 200);
     });
     child.on("error", reject);
     child.stdin.on("error", () => {});
