@@ -15,14 +15,19 @@
 #   make package-check  each package checked from the package itself, here and on Debian 11
 #   make reproducible   the packages built twice, from two clones, and compared bit for bit
 #
+#   make web      the web page into build/web, with Debian's emscripten
+#   make web-check      the page in headless Chromium: its tests, Lighthouse and axe-core
+#   make web-bench      the page's figures: answer and trace times, the folder's gzipped size
+#   make web-screenshot doc/web.png taken again from the page
+#
 # Safe under make -j: each build directory has one target that configures and builds it,
 # <preset>-build, and wine-prefix alone sets up the Wine prefix. Every other target names
 # those it reads as prerequisites and only runs tests, tools or cpack over them, so no two
 # recipes write the same directory at once. A new preset goes into PRESETS; a new target
 # depends on the <preset>-build targets it needs and gets its line in
 # packaging/debian_packages.txt.
-CHECKS := test windows sanitize fuzz lint large-word package-check reproducible
-.PHONY: run $(CHECKS) bench package check
+CHECKS := test windows sanitize fuzz lint large-word package-check reproducible web-check
+.PHONY: run $(CHECKS) bench package check web web-bench web-screenshot
 
 # Before anything starts: the Debian packages that the goals need and this machine lacks.
 goals := $(patsubst check,$(CHECKS),$(or $(MAKECMDGOALS),run))
@@ -30,7 +35,7 @@ ifneq ($(shell bash packaging/require_packages.sh $(goals) || echo missing),)
 $(error make $(or $(MAKECMDGOALS),run) cannot start without the Debian packages named above)
 endif
 
-PRESETS := debug release sanitize windows package-linux
+PRESETS := debug release sanitize windows package-linux web
 BUILDS := $(PRESETS:=-build)
 .PHONY: $(BUILDS) wine-prefix linux-sysroot
 
@@ -41,6 +46,13 @@ REPRODUCIBLY := bash packaging/reproducibly.sh
 $(BUILDS): %-build:
 	$(REPRODUCIBLY) cmake --preset $*
 	$(REPRODUCIBLY) cmake --build --preset $*
+
+# The npm packages of the browser tests, exactly as web/package-lock.json pins them; npm ci
+# writes the stamp, and Chromium comes from Debian's package, never from a download.
+WEB_NODE_MODULES := web/node_modules/.package-lock.json
+$(WEB_NODE_MODULES): web/package-lock.json
+	cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund
+	touch $@
 
 # The Windows build's own tests run under Wine, in a Wine prefix of the build's own; wineboot
 # fails loudly when Wine cannot start at all.
@@ -113,22 +125,37 @@ linux-sysroot:
 
 package-linux-build: linux-sysroot
 
-package: package-linux-build windows-build
+package: package-linux-build windows-build web-build
 	rm -rf build/packages
 	$(REPRODUCIBLY) cpack --preset linux
 	$(REPRODUCIBLY) cpack --preset windows
+	$(REPRODUCIBLY) cpack --preset web
 	cd build/packages && find . -maxdepth 1 -type f ! -name SHA256SUMS -printf '%P\n' | LC_ALL=C sort | \
 	  xargs sha256sum >SHA256SUMS
 
-# The programs in the packages go through the debug build's pipe tests, here and on Debian 11.
+# The programs in the packages go through the debug build's pipe tests, here and on Debian 11,
+# and the web zip's page through the browser tests.
 PROGRAM_TESTS := build/debug/tests/quillomat_program_tests
 
-package-check: package debug-build wine-prefix
+package-check: package debug-build wine-prefix $(WEB_NODE_MODULES)
 	$(WINE_ENV) bash tests/package_check.sh build/packages $(PROGRAM_TESTS) build/package-linux build/windows
 	bash tests/debian11_check.sh build/packages $(PROGRAM_TESTS) build/package-linux $(LINUX_SYSROOT)
+	bash web/package_check.sh build/packages
 
 # `make package` twice, from two clones of the last commit, compared bit for bit.
 reproducible: linux-sysroot
 	bash tests/reproducible_check.sh $(LINUX_SYSROOT)
 
 check: $(CHECKS)
+
+web: web-build
+
+# The answers are checked against the debug build's program and converter.
+web-check: web-build debug-build $(WEB_NODE_MODULES)
+	cd web && node --test tests/
+
+web-bench: web-build $(WEB_NODE_MODULES)
+	node web/bench/page_bench.mjs build/web
+
+web-screenshot: web-build $(WEB_NODE_MODULES)
+	node web/tests/screenshot.mjs doc/web.png

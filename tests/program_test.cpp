@@ -2,6 +2,8 @@
 // running without using the processor.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,7 +21,7 @@ using namespace std::string_literals;
 enum class InputEnd { staysOpen, closes, repeatsForever };
 
 struct PipeCase {
-    const char* shows;
+    std::string shows;
     std::string input;  // with repeatsForever, the one byte that is repeated
     InputEnd end;
     std::string result;  // what follows the start screen and prompt
@@ -46,27 +48,50 @@ void expectAnswerThenWait(const std::vector<std::string>& command, const PipeCas
     EXPECT_TRUE(isRunningIdle(program.pid));
 }
 
-const std::string failureAtG = "Niestety znak 'G' uniemo\xBEliwia zamian\xA9 textu :c\n";
-const std::string tooLong =
-    "Niestety text jest za d\x88ugi (najwy\xBE"
-    "ej 63 znaki)\n";
-const std::string noText = "Nie podano textu do konwersji\n";
+// The bytes a field of pipe_cases.txt stands for: \n, \t, \0, \\ and \xHH are escapes.
+std::string unescape(const std::string& field)
+{
+    std::string bytes;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] != '\\' || i + 1 == field.size()) {
+            bytes += field[i];
+            continue;
+        }
+        const char kind = field[++i];
+        if (kind == 'x' && i + 2 < field.size()) {
+            bytes += static_cast<char>(std::strtol(field.substr(i + 1, 2).c_str(), nullptr, 16));
+            i += 2;
+        } else {
+            bytes += kind == 'n' ? '\n' : kind == 't' ? '\t' : kind == '0' ? '\0' : kind;
+        }
+    }
+    return bytes;
+}
 
-const PipeCase pipeCases[] = {
-    {"success", "carbon\n", InputEnd::staysOpen, "Gotowe!\n\nCa Rb O N "},
-    {"failure", "nag\n", InputEnd::staysOpen, failureAtG},
-    {"two words on one line", "he llo\n", InputEnd::staysOpen, "Gotowe!\n\nHe "},
-    {"leading blanks and empty lines", "\n\n  \tBacon\n", InputEnd::staysOpen,
-     "Gotowe!\n\nBa Co N "},
-    {"a word ended by the end of input", "co", InputEnd::closes, "Gotowe!\n\nCo "},
-    {"the bytes 0xBE and 0x1A are plain bytes", "\xBE\x1A\n", InputEnd::staysOpen,
-     "Niestety znak '\xBE' uniemo\xBEliwia zamian\xA9 textu :c\n"},
-    {"a word of 64 bytes and nothing after it yet", std::string(64, 'c'), InputEnd::staysOpen,
-     tooLong},
-    {"a word that never ends", "h", InputEnd::repeatsForever, tooLong},
-    {"0 bytes that never end", "\0"s, InputEnd::repeatsForever, tooLong},
-    {"no input", "", InputEnd::closes, noText},
-};
+// The cases of tests/golden/pipe_cases.txt, which the web page's tests read too.
+std::vector<PipeCase> loadPipeCases()
+{
+    std::vector<PipeCase> cases;
+    std::istringstream lines(golden("pipe_cases.txt"));
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty() || line.front() == '#') {
+            continue;
+        }
+        std::vector<std::string> fields;
+        std::istringstream split(line);
+        for (std::string field; std::getline(split, field, '\t');) {
+            fields.push_back(field);
+        }
+        fields.resize(4);
+        const InputEnd end = fields[1] == "repeats"  ? InputEnd::repeatsForever
+                             : fields[1] == "closes" ? InputEnd::closes
+                                                     : InputEnd::staysOpen;
+        cases.push_back({fields[0], unescape(fields[2]), end, unescape(fields[3])});
+    }
+    return cases;
+}
+
+const std::vector<PipeCase> pipeCases = loadPipeCases();
 
 class Piped : public testing::TestWithParam<PipeCase> {};
 

@@ -1,0 +1,112 @@
+// The page's figures in headless Chromium, from the page's folder:
+//   node web/bench/page_bench.mjs PAGE_DIR
+// - input to answer drawn: an input event on #word with a 63-byte word, until the answer,
+//   its tiles and the table's marks are laid out (the handler runs synchronously, so a forced
+//   layout right after it ends the measure); beside it, window.quillomat.answer() alone;
+// - building the trace and showing its first step, for the worst 63-byte word;
+// - a pasted megabyte, from the input event to the too-long line drawn;
+// - the gzipped size of every file the page loads, each as a server would send it.
+import {readFileSync} from "node:fs";
+import {gzipSync} from "node:zlib";
+import path from "node:path";
+import {fileURLToPath, pathToFileURL} from "node:url";
+import {chromium} from "playwright-core";
+
+const pageDir = path.resolve(process.argv[2] || "build/web");
+const offlineFlags = ["--disable-background-networking", "--disable-component-update", "--no-first-run"];
+const browser = await chromium.launch({executablePath: "/usr/bin/chromium", args: offlineFlags});
+const page = await browser.newPage();
+const loaded = [];
+page.on("request", (request) => loaded.push(request.url()));
+await page.goto(pathToFileURL(path.join(pageDir, "index.html")).href);
+for (let i = 0; i < 1000 && !(await page.evaluate(() => window.quillomat !== undefined)); ++i) {
+  await new Promise((resolve) => setTimeout(resolve, 10));
+}
+
+const figures = await page.evaluate(() => {
+  const field = document.getElementById("word");
+  const answer = document.getElementById("answer");
+  const median = (times) => times.sort((a, b) => a - b)[Math.floor(times.length / 2)];
+  const quantile = (times, q) => times.sort((a, b) => a - b)[Math.floor(times.length * q)];
+  // Both 63 bytes: one covered by 32 symbols, one that fails on its last character.
+  const words = ["co".repeat(31) + "n", "co".repeat(31) + "q"];
+  const drawn = [];
+  const bare = [];
+  // performance.now() counts in steps of 0.1 ms here, so the mean over all events goes beside
+  // the median.
+  const all = performance.now();
+  for (let i = 0; i < 1000; ++i) {
+    field.value = words[i % 2];
+    const start = performance.now();
+    field.dispatchEvent(new Event("input"));
+    answer.getBoundingClientRect();
+    document.getElementById("table").getBoundingClientRect();
+    drawn.push(performance.now() - start);
+    const startBare = performance.now();
+    window.quillomat.answer(words[i % 2]);
+    bare.push(performance.now() - startBare);
+  }
+  const allTime = performance.now() - all;
+  // Every position tries all 118 two-letter entries and then the one-letter ones as far as U.
+  const worst = "u".repeat(63);
+  const traced = [];
+  for (let i = 0; i < 30; ++i) {
+    field.value = worst;
+    field.dispatchEvent(new Event("input"));
+    const start = performance.now();
+    document.getElementById("step-next").click();
+    document.getElementById("step-line").getBoundingClientRect();
+    traced.push(performance.now() - start);
+  }
+  const steps = document.getElementById("step-count").textContent;
+  // A pasted megabyte: the console reads 64 bytes of it.
+  const megabyte = "h".repeat(1 << 20);
+  const pasted = [];
+  const fieldLayout = [];
+  for (let i = 0; i < 30; ++i) {
+    field.value = i % 2 ? megabyte : "co";
+    // Chromium's own layout of a megabyte in the field, apart from the page's work.
+    const startField = performance.now();
+    document.body.getBoundingClientRect();
+    if (i % 2) fieldLayout.push(performance.now() - startField);
+    const start = performance.now();
+    field.dispatchEvent(new Event("input"));
+    answer.getBoundingClientRect();
+    document.getElementById("read").getBoundingClientRect();
+    if (i % 2) pasted.push(performance.now() - start);
+  }
+  return {
+    pastedMedian: median(pasted), pastedMax: Math.max(...pasted), fieldLayoutMedian: median(fieldLayout),
+    answerDrawnMedian: median(drawn), answerDrawnP95: quantile(drawn, 0.95),
+    answerAloneMedian: median(bare), bothMean: allTime / 1000,
+    traceFirstStepMedian: median(traced), traceFirstStepMax: Math.max(...traced),
+    traceBytes: window.quillomat.convert(worst, true).trace.length,
+    steps: steps,
+  };
+});
+await browser.close();
+
+let gzipped = 0;
+let raw = 0;
+const files = [];
+for (const url of loaded.filter((u) => u.startsWith("file:"))) {
+  const bytes = readFileSync(fileURLToPath(url));
+  const size = gzipSync(bytes, {level: 9}).length;
+  files.push(`${path.basename(fileURLToPath(url))} ${bytes.length} B, ${size} B gzipped`);
+  raw += bytes.length;
+  gzipped += size;
+}
+
+const ms = (value) => value.toFixed(3) + " ms";
+console.log(`input to answer drawn, 63-byte word: median ${ms(figures.answerDrawnMedian)}, ` +
+            `95th percentile ${ms(figures.answerDrawnP95)} (1000 events; limit 2 ms median)`);
+console.log(`  window.quillomat.answer() alone: median ${ms(figures.answerAloneMedian)}; ` +
+            `mean of the two together ${ms(figures.bothMean)}`);
+console.log(`trace and first step, worst 63-byte word: median ${ms(figures.traceFirstStepMedian)}, ` +
+            `worst ${ms(figures.traceFirstStepMax)} (30 runs, ${figures.traceBytes} characters, ` +
+            `${figures.steps.replace(/^Krok 1 z (\d+)\.$/, "$1 steps")}; limit 50 ms)`);
+console.log(`a pasted megabyte to the too-long line drawn: median ${ms(figures.pastedMedian)}, ` +
+            `worst ${ms(figures.pastedMax)} (15 pastes; Chromium's own layout of the field ` +
+            `holding it, before the event: median ${ms(figures.fieldLayoutMedian)})`);
+console.log(`the page's files: ${raw} B, ${gzipped} B gzipped = ${(gzipped / 1024).toFixed(1)} KiB (limit 100 KiB)`);
+for (const file of files) console.log("  " + file);

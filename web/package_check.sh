@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Checks the web zip in PACKAGE_DIR from the zip itself: unpacked into a temporary folder, it
+# holds one folder with the page, README.txt and LICENSE.txt and nothing else, and that page
+# passes the browser tests from there.
+#   web/package_check.sh PACKAGE_DIR
+set -euo pipefail
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+zips=("$1"/quillomat-*-web.zip)
+[ "${#zips[@]}" -eq 1 ] && [ -f "${zips[0]}" ] || { echo "expected one web zip in $1" >&2; exit 1; }
+zip=${zips[0]}
+name=$(basename "$zip" .zip)
+
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+unzip -q "$zip" -d "$unpacked"
+
+expected=$(printf '%s\n' LICENSE.txt README.txt index.html page.css page.js quillomat.js | sed "s|^|$name/|")
+actual=$(cd "$unpacked" && find . -type f | sed 's|^\./||' | sort)
+if [ "$actual" != "$expected" ]; then
+  echo "$zip holds:" >&2
+  echo "$actual" >&2
+  echo "expected:" >&2
+  echo "$expected" >&2
+  exit 1
+fi
+echo "$zip: $name/ with the page, README.txt and LICENSE.txt"
+
+cd "$source_dir/web"
+QUILLOMAT_WEB_DIR="$unpacked/$name" node --test tests/page.test.mjs tests/native.test.mjs

@@ -1,0 +1,215 @@
+// The page in headless Chromium: loading, what typing shows, the address, the player, and
+// that it asks for nothing outside its folder.
+import {test, describe, before, after} from "node:test";
+import assert from "node:assert/strict";
+import {launch, serve, open, type, until, fileUrl} from "./browser.mjs";
+
+let browser;
+let server;
+before(async () => {
+  browser = await launch();
+  server = await serve();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+const tooLong = "Niestety text jest za długi (najwyżej 63 znaki)\n";
+const failure = (character) => `Niestety znak '${character}' uniemożliwia zamianę textu :c\n`;
+
+// What the page shows: the answer's text and tiles, the chosen cells and their places, the
+// input as read and the uncovered character.
+async function shown(page) {
+  return page.evaluate(() => ({
+    answer: document.getElementById("answer").textContent,
+    tiles: Array.from(document.querySelectorAll("#answer .tile"), (tile) => tile.textContent),
+    chosen: Object.fromEntries(Array.from(document.querySelectorAll("[data-chosen]"),
+                                          (cell) => [cell.dataset.index, cell.dataset.chosen])),
+    unread: document.querySelector("#read .unread")?.textContent ?? "",
+    uncovered: document.querySelector("#read .uncovered")?.textContent ?? "",
+    console: window.quillomat.answer(document.getElementById("word").value),
+  }));
+}
+
+function assertOwnRequestsOnly(page, base) {
+  const outside = page.requests.filter((url) => !url.startsWith(base) && !url.startsWith("data:"));
+  assert.deepEqual(outside, []);
+  assert.deepEqual(page.problems, []);
+}
+
+for (const [from, base] of [["file://", () => fileUrl], ["a server on 127.0.0.1", () => server.url]]) {
+  test(`loads from ${from}: the whole table, an answer, only its own files, no console error`, async () => {
+    const page = await open(browser, base());
+    const cells = await page.$$eval("#table [data-index]", (all) => all.map((cell) => [
+      Number(cell.dataset.index), cell.querySelector(".number").textContent, cell.querySelector(".symbol").textContent]));
+    assert.equal(cells.length, 118);
+    assert.deepEqual(cells[0], [0, "1", "H"]);
+    assert.deepEqual(cells[1], [1, "2", "He"]);
+    assert.deepEqual(cells[117], [117, "118", "Og"]);
+    await type(page, "carbon");
+    assert.equal((await shown(page)).answer, "Gotowe!\n\nCa Rb O N ");
+    assert.deepEqual(await page.evaluate(() => Object.keys(window.quillomat).sort()), ["answer", "convert"]);
+    assertOwnRequestsOnly(page, base());
+    // connect-src 'none': not even a data: URL may be fetched.
+    assert.equal(await page.evaluate(() => fetch("data:,x").then(() => "fetched", () => "refused")), "refused");
+    await page.context().close();
+  });
+}
+
+describe("typing", () => {
+  let page;
+  before(async () => {
+    page = await open(browser, fileUrl);
+  });
+  after(() => page.context().close());
+
+  const cases = [
+    {shows: "carbon", text: "carbon", answer: "Gotowe!\n\nCa Rb O N ", tiles: ["Ca", "Rb", "O", "N"],
+     chosen: {19: "1", 36: "2", 7: "3", 6: "4"}},
+    {shows: "a symbol used twice carries both places", text: "hh", answer: "Gotowe!\n\nH H ",
+     tiles: ["H", "H"], chosen: {0: "1 2"}},
+    {shows: "a failure marks the uncovered character", text: "nag", answer: failure("G"), uncovered: "g"},
+    {shows: "the second word is not read", text: "he llo", answer: "Gotowe!\n\nHe ", tiles: ["He"],
+     chosen: {1: "1"}, unread: " llo"},
+    {shows: "a Polish letter is a character of code page 852", text: "żaba", answer: failure("ż"), uncovered: "ż"},
+    {shows: "an emoji becomes one ?", text: "b😀", answer: failure("?"), uncovered: "😀"},
+    {shows: "a 0 byte first is no text, and no character to blame", text: "\0co", paste: true,
+     answer: "Nie podano textu do konwersji\n"},
+    {shows: "64 letters are too long", text: "c".repeat(64), answer: tooLong},
+    {shows: "markup stays text", text: "<img src=x onerror=alert(1)>", answer: failure("<"),
+     uncovered: "<", unread: " src=x onerror=alert(1)>"},
+  ];
+  for (const c of cases) {
+    test(c.shows, async () => {
+      await type(page, c.text, {paste: c.paste});
+      const view = await shown(page);
+      assert.equal(view.answer, c.answer);
+      assert.equal(view.console, c.answer);
+      assert.deepEqual(view.tiles, c.tiles ?? []);
+      assert.deepEqual(view.chosen, Object.fromEntries(Object.entries(c.chosen ?? {}).map(([k, v]) => [k, v])));
+      assert.equal(view.unread, c.unread ?? "");
+      assert.equal(view.uncovered, c.uncovered ?? "");
+    });
+  }
+
+  test("a surrogate pair and a lone surrogate each become one ?", async () => {
+    // Built in the page: the DevTools protocol would turn a lone surrogate into U+FFFD.
+    const answers = await page.evaluate(() => [
+      window.quillomat.answer("b\uD83D\uDE00"), window.quillomat.answer("b" + String.fromCharCode(0xD800) + "x"),
+      window.quillomat.convert("b" + String.fromCharCode(0xDC00), false).upperText]);
+    assert.deepEqual(answers, [failure("?"), failure("?"), "B?"]);
+  });
+
+  test("markup typed into the field is never parsed", async () => {
+    await type(page, "<b>x</b><script>window.parsed=1</script>", {paste: true});
+    assert.equal(await page.$$eval("b, main script, img", (all) => all.length), 0);
+    assert.equal(await page.evaluate(() => window.parsed), undefined);
+  });
+
+  test("a pasted megabyte gets the too-long line, with what is not read shown as such", async () => {
+    await type(page, "h".repeat(1 << 20), {paste: true});
+    const view = await shown(page);
+    assert.equal(view.answer, tooLong);
+    assert.ok(view.unread.startsWith("h".repeat(200)));
+    await until(page, () => location.hash === "#" + "h".repeat(64));
+  });
+
+  test("the answer is a live region", async () => {
+    assert.equal(await page.getAttribute("#answer", "aria-live"), "polite");
+  });
+
+  test("after all of it: no console error, no request outside the folder", () => {
+    assertOwnRequestsOnly(page, fileUrl);
+  });
+});
+
+describe("the address", () => {
+  test("opens with the word of the hash, percent-encoded", async () => {
+    const page = await open(browser, fileUrl, {hash: "#%C5%BCaba"});
+    assert.equal(await page.inputValue("#word"), "żaba");
+    assert.equal((await shown(page)).answer, failure("ż"));
+    await page.context().close();
+  });
+
+  test("typing updates the address without adding history", async () => {
+    const page = await open(browser, server.url, {hash: "#carbon"});
+    assert.equal((await shown(page)).answer, "Gotowe!\n\nCa Rb O N ");
+    const entries = await page.evaluate(() => history.length);
+    await type(page, "nag ż");
+    await until(page, () => location.hash === "#nag%20%C5%BC");
+    assert.equal(await page.evaluate(() => history.length), entries);
+    await page.context().close();
+  });
+});
+
+describe("the player", () => {
+  let page;
+  before(async () => {
+    page = await open(browser, fileUrl);
+  });
+  after(() => page.context().close());
+
+  // Every step from the first, by the right arrow key on the focused #step-next.
+  async function allSteps() {
+    const steps = [];
+    await page.click("#step-first");
+    for (;;) {
+      steps.push(await page.evaluate(() => ({
+        count: document.getElementById("step-count").textContent,
+        line: document.getElementById("step-line").textContent,
+        text: document.getElementById("step-text").textContent,
+        compared: Array.from(document.querySelectorAll("[data-compared]"), (cell) => cell.dataset.index),
+        current: Array.from(document.querySelectorAll("#step-word .current"), (mark) => mark.textContent).join(""),
+      })));
+      if (/Krok (\d+) z \1\./.test(steps.at(-1).count)) return steps;
+      await page.focus("#step-next");
+      await page.keyboard.press("ArrowRight");
+    }
+  }
+
+  test("co: 31 lines, entry 26 compared just before the two-letter match", async () => {
+    await type(page, "co");
+    const trace = await page.evaluate(() => window.quillomat.convert("co", true).trace);
+    const steps = await allSteps();
+    assert.equal(steps.length, 31);
+    assert.deepEqual(steps.map((step) => step.line), trace.replaceAll("\0", "␀").split("\n").slice(0, -1));
+    const match = steps.findIndex((step) => step.line.startsWith("Pierwiastek CO pasuje"));
+    assert.equal(match, 29);
+    assert.deepEqual(steps[match - 1].compared, ["26"]);
+    assert.equal(steps[match - 1].text, "Porównanie 27 ze 118: Co wobec „CO”, pasuje.");
+    assert.equal(steps[3].text, "Porównanie 2 ze 118: He wobec „CO”, nie pasuje.");
+    assert.equal(steps[2].line, "Pierwiastek: H␀; Znaki: CO; currentChar = 0; o = 0; s = 0");
+    assert.equal(steps[2].current, "CO");
+    assert.deepEqual(steps[match].compared, ["26"]);
+    assert.deepEqual(steps[0].compared, []);
+
+    await page.focus("#step-prev");
+    await page.keyboard.press("ArrowLeft");
+    assert.equal(await page.textContent("#step-count"), "Krok 30 z 31.");
+    await page.click("#trace summary");
+    await until(page, () => document.getElementById("trace-text").textContent !== "");
+    assert.equal(await page.textContent("#trace-text"), trace);
+  });
+
+  test("a failing word ends on the character that no symbol covers", async () => {
+    await type(page, "nag");
+    await page.click("#step-last");
+    assert.equal(await page.textContent("#step-line"), "o = 2");
+    assert.equal(await page.textContent("#step-text"),
+                 "Koniec przebiegu 2: żaden symbol nie pasuje do „G”, słowa nie da się zapisać.");
+    assert.equal(await page.$$eval("[data-chosen]", (all) => all.length), 0);
+    assert.equal(await page.textContent("#step-word .current"), "G");
+  });
+
+  test("play runs to the last step; a new word starts the player afresh", async () => {
+    await type(page, "co");
+    await page.selectOption("#step-speed", "250");
+    await page.click("#step-play");
+    await until(page, () => document.getElementById("step-count").textContent === "Krok 31 z 31.");
+    assert.equal(await page.textContent("#step-play"), "Odtwarzaj");
+    await type(page, "c".repeat(64));
+    assert.equal(await page.isDisabled("#step-next"), true);
+    assert.equal(await page.textContent("#step-line"), "");
+  });
+});
