@@ -23,6 +23,10 @@ if [ "$actual" != "$expected" ]; then
   echo "$expected" >&2
   exit 1
 fi
+version=${name#quillomat-}
+version=${version%-web}
+head -n 1 "$unpacked/$name/README.txt" | grep -qx $'\xEF\xBB\xBF'"Quillomat $version in a web page" ||
+  { echo "README.txt does not start with a byte order mark and Quillomat $version" >&2; exit 1; }
 echo "$zip: $name/ with the page, README.txt and LICENSE.txt"
 
 cd "$source_dir/web"
