@@ -285,13 +285,16 @@
       }
     }
 
+    // A run of escapes that is not UTF-8, and a "%" that starts no escape, stay as typed; the
+    // rest of the address still decodes.
     function textFromAddress() {
-      const hash = location.hash.slice(1);
-      try {
-        return decodeURIComponent(hash);
-      } catch (error) {
-        return hash;
-      }
+      return location.hash.slice(1).replace(/(?:%[0-9A-Fa-f]{2})+/g, (run) => {
+        try {
+          return decodeURIComponent(run);
+        } catch (error) {
+          return run;
+        }
+      });
     }
 
     // --- The player over the trace of convertText(word, true): one step a line. ---

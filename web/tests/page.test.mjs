@@ -141,6 +141,13 @@ describe("the address", () => {
     assert.equal(await page.evaluate(() => history.length), entries);
     await page.context().close();
   });
+  test("a hash that is not all valid percent-encoding keeps what does not decode as typed", async () => {
+    for (const [hash, text] of [["#%C5%BCaba%", "żaba%"], ["#co%ZZ%C5%BC", "co%ZZż"], ["#%E0%A4%A", "%E0%A4%A"]]) {
+      const page = await open(browser, fileUrl, {hash});
+      assert.equal(await page.inputValue("#word"), text, hash);
+      await page.context().close();
+    }
+  });
 });
 
 describe("the player", () => {
