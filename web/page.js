@@ -316,25 +316,38 @@
     const traceView = document.getElementById("trace-text");
     const symbolTotal = converter.symbols.length;
     let playTimer = 0;
+    let traceTimer = 0;
 
     function resetPlayer() {
       pause();
+      clearTimeout(traceTimer);
       steps = null;
       stepIndex = -1;
       setComparedCell(null);
-      const usable = word.length > 0 && word.length <= converter.maxTextLength;
+      // A word that starts with a 0 byte is no text to the converter, which traces nothing.
+      const usable = word.length > 0 && word.length <= converter.maxTextLength && word[0] !== 0;
       for (const name of ["first", "prev", "play", "next", "last", "slider"]) {
         controls[name].disabled = !usable;
       }
+      controls.slider.min = "0";
       controls.slider.max = "0";
       controls.slider.value = "0";
+      controls.slider.removeAttribute("aria-valuetext");
       countView.textContent = usable
         ? "Naciśnij „>”, aby zobaczyć pierwszy krok szukania."
-        : word.length > 0 ? "Słowo jest za długie, program go nie przeszukuje." : "Brak słowa do przeszukania.";
+        : word.length > converter.maxTextLength ? "Słowo jest za długie, program go nie przeszukuje."
+          : "Brak słowa do przeszukania.";
       wordView.replaceChildren();
       lineView.textContent = "";
       sentenceView.textContent = "";
       traceView.textContent = "";
+      // An opened trace follows the word, once its answer is drawn.
+      if (traceDetails.open) traceTimer = setTimeout(showWholeTrace, 0);
+    }
+
+    function showWholeTrace() {
+      if (steps === null && !controls.first.disabled) steps = buildSteps();
+      traceView.textContent = steps === null ? "" : steps.lines.text();
     }
 
     // The trace as lines. What a line means, where in the word it is and which entry it
@@ -488,9 +501,7 @@
       show(stepIndex + (event.key === "ArrowLeft" ? -1 : 1));
     });
     traceDetails.addEventListener("toggle", () => {
-      if (!traceDetails.open) return;
-      if (steps === null && !controls.first.disabled) steps = buildSteps();
-      traceView.textContent = steps === null ? "" : steps.lines.text();
+      if (traceDetails.open) showWholeTrace();
     });
 
     field.addEventListener("input", update);

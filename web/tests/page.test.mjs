@@ -141,6 +141,7 @@ describe("the address", () => {
     assert.equal(await page.evaluate(() => history.length), entries);
     await page.context().close();
   });
+
   test("a hash that is not all valid percent-encoding keeps what does not decode as typed", async () => {
     for (const [hash, text] of [["#%C5%BCaba%", "żaba%"], ["#co%ZZ%C5%BC", "co%ZZż"], ["#%E0%A4%A", "%E0%A4%A"]]) {
       const page = await open(browser, fileUrl, {hash});
@@ -218,5 +219,21 @@ describe("the player", () => {
     await type(page, "c".repeat(64));
     assert.equal(await page.isDisabled("#step-next"), true);
     assert.equal(await page.textContent("#step-line"), "");
+  });
+
+  test("a new word starts the slider and the opened trace afresh", async () => {
+    await type(page, "co");
+    await page.click("#step-last");
+    if (!(await page.$eval("#trace", (details) => details.open))) await page.click("#trace summary");
+    await type(page, "nag");
+    assert.equal(await page.getAttribute("#step-slider", "aria-valuetext"), null);
+    const trace = await page.evaluate(() => window.quillomat.convert("nag", true).trace);
+    await until(page, (expected) => document.getElementById("trace-text").textContent === expected, trace);
+  });
+
+  test("a word that starts with a 0 byte has no step to play", async () => {
+    await type(page, "\0co", {paste: true});
+    assert.equal(await page.isDisabled("#step-next"), true);
+    assert.equal(await page.textContent("#step-count"), "Brak słowa do przeszukania.");
   });
 });
