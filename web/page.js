@@ -475,12 +475,13 @@
       controls.play.textContent = "Odtwarzaj";
     }
 
+    function tick() {
+      show(stepIndex + 1);
+      if (stepIndex >= steps.lines.length - 1) pause();
+    }
+
     function play() {
       if (steps !== null && stepIndex >= steps.lines.length - 1) stepIndex = -1;
-      const tick = () => {
-        show(stepIndex + 1);
-        if (stepIndex >= steps.lines.length - 1) pause();
-      };
       controls.play.textContent = "Pauza";
       playTimer = setInterval(tick, 1000 / Number(controls.speed.value));
       tick();
@@ -491,7 +492,12 @@
     controls.next.addEventListener("click", () => { pause(); show(stepIndex + 1); });
     controls.last.addEventListener("click", () => { pause(); show(Infinity); });
     controls.play.addEventListener("click", () => (playTimer ? pause() : play()));
-    controls.speed.addEventListener("change", () => { if (playTimer) { pause(); play(); } });
+    // A new speed takes over from the next step; the current one stays.
+    controls.speed.addEventListener("change", () => {
+      if (!playTimer) return;
+      clearInterval(playTimer);
+      playTimer = setInterval(tick, 1000 / Number(controls.speed.value));
+    });
     controls.slider.addEventListener("input", () => { pause(); show(Number(controls.slider.value) - 1); });
     player.addEventListener("keydown", (event) => {
       if (event.key !== "ArrowLeft" && event.key !== "ArrowRight") return;

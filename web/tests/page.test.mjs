@@ -221,6 +221,15 @@ describe("the player", () => {
     assert.equal(await page.textContent("#step-line"), "");
   });
 
+  test("a change of speed while playing keeps the step", async () => {
+    await type(page, "co");
+    await page.selectOption("#step-speed", "2");
+    await page.click("#step-play");
+    await page.dispatchEvent("#step-speed", "change");
+    assert.equal(await page.textContent("#step-count"), "Krok 1 z 31.");
+    await page.click("#step-play");
+  });
+
   test("a new word starts the slider and the opened trace afresh", async () => {
     await type(page, "co");
     await page.click("#step-last");
