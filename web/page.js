@@ -266,20 +266,22 @@
       // Chromium refuses more than a few hundred address changes in ten seconds, which a held
       // key can reach, so the address follows the field once typing pauses.
       clearTimeout(addressTimer);
-      addressTimer = setTimeout(() => rememberInAddress(text, result.read), 150);
+      addressTimer = setTimeout(() => rememberInAddress(text, result.read, word.length), 150);
     }
     let addressTimer = 0;
 
-    // The address carries the text; a text too long for an address carries the part the
-    // console reads, which gives the same answer, and one with a too long such part none.
-    function rememberInAddress(text, read) {
+    // The address carries the text. A text too long for an address carries the part the
+    // console reads, and when blanks by the thousand before the word make even that too long,
+    // the word alone: each gives the same answer.
+    function rememberInAddress(text, read, wordSize) {
       const encode = (part) => encodeURIComponent(part.toWellFormed ? part.toWellFormed() : part);
       let encoded = text.length <= 8000 ? encode(text) : "";
       if (text.length > 8000 || encoded.length > 8000) {
-        encoded = encode(Array.from(text.slice(0, 2 * read)).slice(0, read).join(""));
+        const readPart = Array.from(text.slice(0, 2 * read)).slice(0, read);
+        encoded = encode(readPart.join(""));
+        if (encoded.length > 8000) encoded = encode(readPart.slice(read - wordSize).join(""));
       }
-      // Blank lines by the thousand before a word would still make an address too long.
-      const hash = encoded && encoded.length <= 8000 ? "#" + encoded : "";
+      const hash = encoded ? "#" + encoded : "";
       if (location.hash !== hash) {
         history.replaceState(null, "", hash || location.pathname + location.search);
       }

@@ -142,6 +142,13 @@ describe("the address", () => {
     await page.context().close();
   });
 
+  test("blanks too many for an address leave the word there alone", async () => {
+    const page = await open(browser, fileUrl);
+    await type(page, " ".repeat(100000) + "co x", {paste: true});
+    await until(page, () => location.hash === "#co");
+    await page.context().close();
+  });
+
   test("a hash that is not all valid percent-encoding keeps what does not decode as typed", async () => {
     for (const [hash, text] of [["#%C5%BCaba%", "żaba%"], ["#co%ZZ%C5%BC", "co%ZZż"], ["#%E0%A4%A", "%E0%A4%A"]]) {
       const page = await open(browser, fileUrl, {hash});
