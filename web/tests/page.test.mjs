@@ -76,6 +76,8 @@ describe("typing", () => {
     {shows: "an emoji becomes one ?", text: "b😀", answer: failure("?"), uncovered: "😀"},
     {shows: "a 0 byte first is no text, and no character to blame", text: "\0co", paste: true,
      answer: "Nie podano textu do konwersji\n"},
+    {shows: "63 letters are converted", text: "c".repeat(63), answer: "Gotowe!\n\n" + "C ".repeat(63),
+     tiles: Array(63).fill("C"), chosen: {5: Array.from({length: 63}, (_, i) => i + 1).join(" ")}},
     {shows: "64 letters are too long", text: "c".repeat(64), answer: tooLong},
     {shows: "markup stays text", text: "<img src=x onerror=alert(1)>", answer: failure("<"),
      uncovered: "<", unread: " src=x onerror=alert(1)>"},
@@ -202,6 +204,10 @@ describe("the player", () => {
     await page.focus("#step-prev");
     await page.keyboard.press("ArrowLeft");
     assert.equal(await page.textContent("#step-count"), "Krok 30 z 31.");
+    await page.fill("#step-slider", "3");
+    assert.equal(await page.textContent("#step-line"), steps[2].line);
+    await page.fill("#step-slider", "29");
+    assert.deepEqual(await page.$$eval("[data-compared]", (all) => all.map((cell) => cell.dataset.index)), ["26"]);
     await page.click("#trace summary");
     await until(page, () => document.getElementById("trace-text").textContent !== "");
     assert.equal(await page.textContent("#trace-text"), trace);
