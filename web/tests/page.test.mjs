@@ -131,6 +131,10 @@ describe("the address", () => {
     const page = await open(browser, fileUrl, {hash: "#%C5%BCaba"});
     assert.equal(await page.inputValue("#word"), "żaba");
     assert.equal((await shown(page)).answer, failure("ż"));
+    // A hash changed in the address bar or by a link reaches the field too.
+    await page.evaluate(() => { location.hash = "#co"; });
+    await until(page, () => document.getElementById("word").value === "co");
+    assert.equal((await shown(page)).answer, "Gotowe!\n\nCo ");
     await page.context().close();
   });
 
