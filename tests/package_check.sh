@@ -132,10 +132,22 @@ depends=$(dpkg-deb -f "$deb" Depends)
 manual=$work/root/usr/share/man/man1/quillomat.1.gz
 lint=$(mandoc -T lint "$manual" 2>&1) || true
 [ -z "$lint" ] || fail "mandoc: $lint"
-# Also in the C locale, where the letters outside ASCII fall back to ASCII.
-for locale in C C.UTF-8; do
-  page=$(LC_ALL=$locale MANWIDTH=80 man --warnings -l "$manual" 2>"$work/man.log")
+# Also in the C locale, where the letters outside ASCII fall back to ASCII, and in a Latin-2
+# one, where man-db transliterates the glyphs that Latin-2 lacks: either way each glyph's
+# code point is still there to say which it is.
+mkdir "$work/locales"
+localedef -i pl_PL -f ISO-8859-2 "$work/locales/pl_PL.ISO-8859-2" 2>/dev/null ||
+  [ -d "$work/locales/pl_PL.ISO-8859-2" ] || fail "localedef pl_PL.ISO-8859-2"
+for locale in pl_PL.ISO-8859-2 C C.UTF-8; do
+  locpath=()
+  [ "$locale" != pl_PL.ISO-8859-2 ] || locpath=(LOCPATH="$work/locales")
+  page=$(env "${locpath[@]}" LC_ALL=$locale MANWIDTH=80 man --warnings -l "$manual" 2>"$work/man.log")
   [ ! -s "$work/man.log" ] || fail "man in $locale: $(cat "$work/man.log")"
+  [ "$locale" != pl_PL.ISO-8859-2 ] || LC_ALL=C grep -q $'\xb3' <<<"$page" ||
+    fail "man in $locale does not show the l with stroke in Latin-2"
+  for glyph in U+263A U+2192 U+2302; do
+    grep -q "$glyph" <<<"$page" || fail "the man page in $locale does not name $glyph"
+  done
   [[ $(head -n 1 <<<"$page") == *" Quillomat $version General Commands Manual "* &&
     $(tail -n 1 <<<"$page") == "Quillomat $version "*" Quillomat $version" ]] ||
     fail "the man page's header and footer in $locale do not name Quillomat $version"
