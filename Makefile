@@ -115,7 +115,8 @@ bench: release-build large-word
 	python3 bench/program_bench.py build/release
 
 # The packages depend on the commit alone: every build goes through $(REPRODUCIBLY), and so
-# does every CPack run, and SHA256SUMS lists whatever packages build/packages then holds. The
+# does every CPack run; normalize_packages.py takes out what CPack takes from the file
+# system it staged on (the order of entries, the .deb's Installed-Size); and SHA256SUMS lists whatever packages build/packages then holds. The
 # Linux program is built against a Debian 11 tree, made once under build/ (as root).
 LINUX_SYSROOT ?= $(CURDIR)/build/debian11
 export QUILLOMAT_SYSROOT := $(LINUX_SYSROOT)
@@ -130,6 +131,7 @@ package: package-linux-build windows-build web-build
 	$(REPRODUCIBLY) cpack --preset linux
 	$(REPRODUCIBLY) cpack --preset windows
 	$(REPRODUCIBLY) cpack --preset web
+	$(REPRODUCIBLY) python3 packaging/normalize_packages.py build/packages
 	cd build/packages && find . -maxdepth 1 -type f ! -name SHA256SUMS -printf '%P\n' | LC_ALL=C sort | \
 	  xargs sha256sum >SHA256SUMS
 

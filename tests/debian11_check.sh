@@ -64,7 +64,7 @@ if [ "${QUILLOMAT_DEBIAN11_ROOT:-}" ]; then
   cp -r "$source_dir/tests/tmux_check.sh" "$source_dir/tests/golden" "$root/tmp/check/"
   in_root LANG=C.UTF-8 bash /tmp/check/tmux_check.sh /tmp/check/golden "$program"
 
-  in_root dpkg-query -W -f='${Status}\n' quillomat | grep -qx 'install ok installed' ||
+  [ "$(in_root dpkg-query -W -f='${Status}' quillomat)" = 'install ok installed' ] ||
     fail "apt did not install quillomat"
   pipe_tests /usr/bin/quillomat
   page=$(in_root LC_ALL=C.UTF-8 MANWIDTH=80 man -P cat quillomat 2>&1) || fail "man quillomat: $page"

@@ -57,7 +57,10 @@ sys.exit(not text.startswith(b"\xef\xbb\xbf") or max(map(len, text[3:].decode().
   "$zip_folder/README.txt" ||
   fail "README.txt is not UTF-8 with a byte order mark, or has lines over 80 columns"
 QUILLOMAT_RUNNER=wine pipe_tests "$exe"
-x86_64-w64-mingw32-objdump -h "$exe" | grep -q '\.debug' && fail "quillomat.exe has debug sections"
+# Each listing is read whole before grep -q looks at it: grep -q stops at the first match,
+# and under pipefail the writer's SIGPIPE would then turn a found match into no match.
+sections=$(x86_64-w64-mingw32-objdump -h "$exe")
+grep -q '\.debug' <<<"$sections" && fail "quillomat.exe has debug sections"
 /usr/bin/python3 - "$exe" "$version" <<'EOF' || fail "the resources or the imports of quillomat.exe"
 import sys
 import pefile
@@ -100,11 +103,13 @@ tarball=$packages/$(fact "$linux_build" tarball)
 folder=$(fact "$linux_build" folder)
 tar -xzf "$tarball" -C "$work/tar"
 [ "$(ls "$work/tar")" = "$folder" ] || fail "the tarball unpacks into $(ls "$work/tar"), not $folder alone"
-tar -tzf "$tarball" | grep -qx "$folder/" || fail "the tarball has no entry for its folder $folder/"
+listing=$(tar -tzf "$tarball")
+grep -qx "$folder/" <<<"$listing" || fail "the tarball has no entry for its folder $folder/"
 binary=$work/tar/$folder/bin/quillomat
 pipe_tests "$binary"
 readelf -d "$binary" | grep -E 'NEEDED.*(libstdc\+\+|libgcc_s)' && fail "bin/quillomat needs the C++ runtime"
-readelf -S "$binary" | grep -qE '\.symtab|\.debug' && fail "bin/quillomat is not stripped"
+sections=$(readelf -S "$binary")
+grep -qE '\.symtab|\.debug' <<<"$sections" && fail "bin/quillomat is not stripped"
 needed=$(needed_glibc "$binary")
 not_newer "$needed" "$glibc_floor" || fail "bin/quillomat asks for GLIBC_$needed, newer than $glibc_floor"
 readme_glibc=$(sed -n 's/.*needs glibc \([0-9.]*\) or later.*/\1/p' "$source_dir/README.md")
@@ -127,10 +132,22 @@ depends=$(dpkg-deb -f "$deb" Depends)
 manual=$work/root/usr/share/man/man1/quillomat.1.gz
 lint=$(mandoc -T lint "$manual" 2>&1) || true
 [ -z "$lint" ] || fail "mandoc: $lint"
-# Also in the C locale, where the letters outside ASCII fall back to ASCII.
-for locale in C C.UTF-8; do
-  page=$(LC_ALL=$locale MANWIDTH=80 man --warnings -l "$manual" 2>"$work/man.log")
+# Also in the C locale, where the letters outside ASCII fall back to ASCII, and in a Latin-2
+# one, where man-db transliterates the glyphs that Latin-2 lacks: either way each glyph's
+# code point is still there to say which it is.
+mkdir "$work/locales"
+localedef -i pl_PL -f ISO-8859-2 "$work/locales/pl_PL.ISO-8859-2" 2>/dev/null ||
+  [ -d "$work/locales/pl_PL.ISO-8859-2" ] || fail "localedef pl_PL.ISO-8859-2"
+for locale in pl_PL.ISO-8859-2 C C.UTF-8; do
+  locpath=()
+  [ "$locale" != pl_PL.ISO-8859-2 ] || locpath=(LOCPATH="$work/locales")
+  page=$(env "${locpath[@]}" LC_ALL=$locale MANWIDTH=80 man --warnings -l "$manual" 2>"$work/man.log")
   [ ! -s "$work/man.log" ] || fail "man in $locale: $(cat "$work/man.log")"
+  [ "$locale" != pl_PL.ISO-8859-2 ] || LC_ALL=C grep -q $'\xb3' <<<"$page" ||
+    fail "man in $locale does not show the l with stroke in Latin-2"
+  for glyph in U+263A U+2192 U+2302; do
+    grep -q "$glyph" <<<"$page" || fail "the man page in $locale does not name $glyph"
+  done
   [[ $(head -n 1 <<<"$page") == *" Quillomat $version General Commands Manual "* &&
     $(tail -n 1 <<<"$page") == "Quillomat $version "*" Quillomat $version" ]] ||
     fail "the man page's header and footer in $locale do not name Quillomat $version"

@@ -1,29 +1,32 @@
 #!/usr/bin/env bash
 # Builds the release packages twice, with `make package` in two clones of the last commit
-# made one after the other, at different paths and with a different time zone and umask each,
-# and checks that both give the same packages bit for bit. Where a package differs,
+# made one after the other, at different paths (the second with a space in it, on tmpfs
+# where there is one, so that the file system lists folders in another order) and with a
+# different time zone and umask each, and checks that both give the same packages bit for bit. Where a package differs,
 # diffoscope shows how.
 # Usage: tests/reproducible_check.sh DEBIAN11_TREE   (the tree both builds use: build/debian11)
 set -euo pipefail
 source_dir=$(realpath "$(dirname "$0")/..")
 tree=$(realpath -m "$1")
 work=$(mktemp -d /tmp/quillomat-reproducible.XXXXXX)
-trap 'rm -rf "$work"' EXIT
+other=$(mktemp -d "$( [ -d /dev/shm ] && echo /dev/shm || echo /tmp )/quillomat reproducible.XXXXXX")
+trap 'rm -rf "$work" "$other"' EXIT
 
-# build CLONE TZ UMASK: the packages of a fresh clone, built under that time zone and umask.
+# build CLONE TZ UMASK: the packages of a fresh clone at CLONE, built under that time zone
+# and umask.
 build() {
-  local clone=$work/$1
+  local clone=$1
   mkdir -p "$(dirname "$clone")"
   echo "make package in $clone, TZ=$2, umask $3"
   (umask "$3" && git clone -q "$source_dir" "$clone" &&
     cd "$clone" && TZ=$2 make package LINUX_SYSROOT="$tree") >"$clone.log" 2>&1 ||
     { tail -n 30 "$clone.log" >&2; echo "FAILED: make package in $clone (log above)" >&2; exit 1; }
 }
-build first Pacific/Kiritimati 0002
-build second/somewhere/deeper America/St_Johns 0077
+build "$work/first" Pacific/Kiritimati 0002
+build "$other/second/some where/deeper" America/St_Johns 0077
 
 first=$work/first/build/packages
-second=$work/second/somewhere/deeper/build/packages
+second="$other/second/some where/deeper/build/packages"
 if cmp -s "$first/SHA256SUMS" "$second/SHA256SUMS" &&
   diff <(ls "$first") <(ls "$second") >/dev/null; then
   echo "both builds give the same packages, bit for bit:"
