@@ -133,7 +133,7 @@ package: package-linux-build windows-build web-build
 	$(REPRODUCIBLY) cpack --preset web
 	$(REPRODUCIBLY) python3 packaging/normalize_packages.py build/packages
 	cd build/packages && find . -maxdepth 1 -type f ! -name SHA256SUMS -printf '%P\n' | LC_ALL=C sort | \
-	  xargs sha256sum >SHA256SUMS
+	  xargs -r sha256sum >SHA256SUMS
 
 # The programs in the packages go through the debug build's pipe tests, here and on Debian 11,
 # and the web zip's page through the browser tests.

@@ -13,6 +13,11 @@ mkdir -p "$(dirname "$root")"
 exec 9>"$root.lock"
 flock 9
 [ -e "$root/.complete" ] && exit 0
+# The tree is moved into DIR whole, so anything else there is not this script's to remove.
+if [ -e "$root" ]; then
+  echo "make_sysroot.sh: $root exists but holds no complete Debian 11 tree; remove it or name another" >&2
+  exit 1
+fi
 
 mirror=${DEBIAN_MIRROR:-$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' |
                             awk '$2 !~ /-/ { print $1; exit }')}
@@ -36,5 +41,5 @@ find "$partial" -type l -lname '/*' -print0 | while IFS= read -r -d '' link; do
 done
 
 touch "$partial/.complete"
-rm -rf "$root" "$partial.log"
+rm -f "$partial.log"
 mv "$partial" "$root"
