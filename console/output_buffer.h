@@ -6,9 +6,9 @@
 
 namespace quillomat {
 
-// A stream buffer for standard output on a screen: it collects what the program writes and
-// hands it to writeOut in one piece whenever the stream flushes or the buffer fills, so each
-// platform only says how bytes reach its screen.
+// A stream buffer for standard output: it collects what the program writes and hands it to
+// writeOut in one piece whenever the stream flushes or the buffer fills, so each platform and
+// each kind of output only says how bytes reach their screen, pipe or file.
 class OutputBuffer : public std::streambuf {
 public:
     OutputBuffer()

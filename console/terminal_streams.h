@@ -13,11 +13,13 @@
 namespace quillomat {
 
 // Reads what one read() brings into `data`, waiting for the descriptor when it has nothing yet
-// and retrying after a signal. Returns 0 at the end of input and on an error.
+// and retrying after a signal. Returns 0 at the end of input and on an error, a failed wait
+// included.
 std::size_t readSome(int fd, char* data, std::size_t size);
 
 // Writes all `size` bytes, waiting for the descriptor when it is full. Gives up without a word
-// when the other side is gone: there is no one left to tell.
+// when the other side is gone, or the descriptor cannot be waited for: there is no one left
+// to tell.
 void writeAll(int fd, const char* data, std::size_t size);
 
 // The bytes of a pipe or a file, unchanged.
