@@ -17,7 +17,7 @@ endif()
 set(CMAKE_CXX_COMPILER clang++-14)
 set(CMAKE_CXX_COMPILER_TARGET x86_64-linux-gnu)
 set(CMAKE_CXX_COMPILER_EXTERNAL_TOOLCHAIN ${CMAKE_SYSROOT}/usr)
-# CMake's own checks (FindIconv, say) compile in a project of their own: give them the tree.
+# CMake's own checks (try_compile) build in a project of their own: give them the tree.
 set(CMAKE_TRY_COMPILE_PLATFORM_VARIABLES CMAKE_SYSROOT CMAKE_CXX_COMPILER_EXTERNAL_TOOLCHAIN)
 
 # clang adds LIBRARY_PATH to its link line and CPATH to its include path, whatever the

@@ -3,8 +3,8 @@
 # a copy of the Debian 11 tree that the release is built against (packaging/make_sysroot.sh):
 #   the tarball, unpacked in /opt there: its program through the pipe tests of PROGRAM_TESTS,
 #   which compare every byte, each run in that root by chroot; then the same program in
-#   tmux in that root, in its C.UTF-8 locale, so that Debian 11's own code page 852
-#   converter does the work (tests/tmux_check.sh);
+#   tmux in that root, in its C.UTF-8 locale, so that Debian 11's C library turns the text
+#   into the terminal's characters (tests/tmux_check.sh);
 #   the .deb, installed there with apt from the Debian mirror: its program through the pipe
 #   tests, and its manual with `man quillomat`.
 # Usage: tests/debian11_check.sh PACKAGE_DIR PROGRAM_TESTS LINUX_BUILD DEBIAN11_TREE
