@@ -13,6 +13,10 @@
 namespace quillomat {
 namespace {
 
+// Stands in for a character the other side's set lacks and for an invalid byte sequence. No
+// element symbol covers it.
+constexpr char replacementByte = '?';
+
 constexpr std::size_t incomplete = static_cast<std::size_t>(-2);
 constexpr std::size_t invalid = static_cast<std::size_t>(-1);
 

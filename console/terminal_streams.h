@@ -85,8 +85,4 @@ private:
     std::mbstate_t state_{};
 };
 
-// Stands in for a character the other side's set lacks and for an invalid byte sequence. No
-// element symbol covers it.
-inline constexpr char replacementByte = '?';
-
 }  // namespace quillomat
