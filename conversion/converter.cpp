@@ -1,6 +1,7 @@
 #include "conversion/converter.h"
 
 #include <cstddef>
+#include <iostream>
 
 #include "conversion/element_symbols.h"
 #include "conversion/trace.h"
@@ -35,33 +36,33 @@ char byteAt(std::int32_t index)
 // pass 0 found nothing. On a match records the symbol and moves currentChar past it.
 // The trace is compiled in only where it is asked for, so the silent scan does no extra work.
 template <bool withTrace>
-bool coverCurrentCharacter()
+bool coverCurrentCharacter(std::ostream& traceOutput)
 {
     ConversionState& state = conversionState;
     const char current = byteAt(state.currentChar);
     const char next = byteAt(state.currentChar + 1);
     if constexpr (withTrace) {
-        trace::positionStart(current, next);
+        trace::positionStart(traceOutput, current, next);
     }
     bool foundSymbol = false;
     int o = 0;
     while (o < 2 && !foundSymbol) {
         if constexpr (withTrace) {
-            trace::passStart(o);
+            trace::passStart(traceOutput, o);
         }
         for (int s = 0; s < static_cast<int>(elementSymbols.size()); ++s) {
             const ElementSymbol& entry = elementSymbols[static_cast<std::size_t>(s)];
             if constexpr (withTrace) {
-                trace::comparison(entry, current, next, o, s);
+                trace::comparison(traceOutput, entry, current, next, o, s);
             }
             if (matches(entry, o, current, next)) {
                 state.symbolIndices[static_cast<std::size_t>(state.symbolCount)] = s;
                 ++state.symbolCount;
                 if constexpr (withTrace) {
                     if (o == 0) {
-                        trace::twoLetterMatch(entry, current, next);
+                        trace::twoLetterMatch(traceOutput, entry, current, next);
                     } else {
-                        trace::oneLetterMatch(entry, current);
+                        trace::oneLetterMatch(traceOutput, entry, current);
                     }
                 }
                 state.currentChar += (o == 0) ? 2 : 1;
@@ -71,18 +72,29 @@ bool coverCurrentCharacter()
         }
         ++o;
         if constexpr (withTrace) {
-            trace::passEnd(o);
+            trace::passEnd(traceOutput, o);
         }
     }
     return foundSymbol;
 }
 
+// Refuses a text longer than maxTextLength and leaves conversionState as it was. Every
+// accepted conversion starts from the zeroed state, so a second call in one process cannot
+// continue from a position past the end of its own text.
 template <bool withTrace>
-bool coverText()
+bool convert(const std::string& text, std::ostream& traceOutput)
 {
+    if (text.size() > maxTextLength) {
+        return false;
+    }
+    ConversionState& state = conversionState;
+    state = ConversionState{};
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        state.upperText[i] = toAsciiUpper(text[i]);
+    }
     bool foundSymbol = false;
-    while (byteAt(conversionState.currentChar) != '\0') {
-        foundSymbol = coverCurrentCharacter<withTrace>();
+    while (byteAt(state.currentChar) != '\0') {
+        foundSymbol = coverCurrentCharacter<withTrace>(traceOutput);
         if (!foundSymbol) {
             return false;
         }
@@ -94,17 +106,12 @@ bool coverText()
 
 bool convertText(std::string text, bool trace)
 {
-    if (text.size() > maxTextLength) {
-        return false;
-    }
-    // Every conversion starts from the zeroed state, so a second call in one process cannot
-    // continue from a position past the end of its own text.
-    ConversionState& state = conversionState;
-    state = ConversionState{};
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        state.upperText[i] = toAsciiUpper(text[i]);
-    }
-    return trace ? coverText<true>() : coverText<false>();
+    return trace ? convert<true>(text, std::cout) : convert<false>(text, std::cout);
+}
+
+bool convertText(std::string text, std::ostream& traceOutput)
+{
+    return convert<true>(text, traceOutput);
 }
 
 }  // namespace quillomat

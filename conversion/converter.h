@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <string>
 
 namespace quillomat {
@@ -12,5 +13,8 @@ namespace quillomat {
 // and the stopping position there; a refused text leaves conversionState as it was.
 // With trace set, narrates the search on standard output; otherwise writes nothing.
 bool convertText(std::string text, bool trace);
+
+// The same conversion, narrated on traceOutput instead of standard output.
+bool convertText(std::string text, std::ostream& traceOutput);
 
 }  // namespace quillomat

@@ -1,59 +1,60 @@
 #include "conversion/trace.h"
 
-#include <iostream>
+#include <ostream>
 
 namespace quillomat::trace {
 
 // Bytes are written with put(), so a 0 byte goes out as a real 0 byte. std::endl writes the
 // line feed and flushes; a '\n' inside a literal does not flush.
 
-void positionStart(char current, char next)
+void positionStart(std::ostream& out, char current, char next)
 {
-    std::cout << "Rozpocz\xA9to przetwarzanie znaku '";
-    std::cout.put(current);
-    std::cout << "' (nast\xA9pny: '";
-    std::cout.put(next);
-    std::cout << "')\n";
+    out << "Rozpocz\xA9to przetwarzanie znaku '";
+    out.put(current);
+    out << "' (nast\xA9pny: '";
+    out.put(next);
+    out << "')\n";
 }
 
-void passStart(int o)
+void passStart(std::ostream& out, int o)
 {
-    std::cout << "foundSymbol = 0; o = " << o << std::endl;
+    out << "foundSymbol = 0; o = " << o << std::endl;
 }
 
-void comparison(const ElementSymbol& entry, char current, char next, int o, int s)
+void comparison(std::ostream& out, const ElementSymbol& entry, char current, char next, int o,
+                int s)
 {
-    std::cout << "Pierwiastek: ";
-    std::cout.put(entry[0]).put(entry[1]);
-    std::cout << "; Znaki: ";
-    std::cout.put(current).put(next);
-    std::cout << "; currentChar = " << conversionState.currentChar << "; o = " << o << "; s = " << s
-              << std::endl;
+    out << "Pierwiastek: ";
+    out.put(entry[0]).put(entry[1]);
+    out << "; Znaki: ";
+    out.put(current).put(next);
+    out << "; currentChar = " << conversionState.currentChar << "; o = " << o << "; s = " << s
+        << std::endl;
 }
 
-void twoLetterMatch(const ElementSymbol& entry, char current, char next)
+void twoLetterMatch(std::ostream& out, const ElementSymbol& entry, char current, char next)
 {
-    std::cout << "Pierwiastek ";
-    std::cout.put(entry[0]).put(entry[1]);
-    std::cout << " pasuje do znak\xA2w '";
-    std::cout.put(current);
-    std::cout << "' i '";
-    std::cout.put(next);
-    std::cout << "'!\n";
+    out << "Pierwiastek ";
+    out.put(entry[0]).put(entry[1]);
+    out << " pasuje do znak\xA2w '";
+    out.put(current);
+    out << "' i '";
+    out.put(next);
+    out << "'!\n";
 }
 
-void oneLetterMatch(const ElementSymbol& entry, char current)
+void oneLetterMatch(std::ostream& out, const ElementSymbol& entry, char current)
 {
-    std::cout << "Pierwiastek ";
-    std::cout.put(entry[0]);
-    std::cout << "  pasuje do znaku '";
-    std::cout.put(current);
-    std::cout << "'!\n";
+    out << "Pierwiastek ";
+    out.put(entry[0]);
+    out << "  pasuje do znaku '";
+    out.put(current);
+    out << "'!\n";
 }
 
-void passEnd(int o)
+void passEnd(std::ostream& out, int o)
 {
-    std::cout << "o = " << o << std::endl;
+    out << "o = " << o << std::endl;
 }
 
 }  // namespace quillomat::trace

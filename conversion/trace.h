@@ -1,18 +1,21 @@
 #pragma once
 
+#include <iosfwd>
+
 #include "conversion/element_symbols.h"
 
-// The converter's narration of its search, written to standard output in code page 852.
+// The converter's narration of its search, written to `out` in code page 852.
 // `current` and `next` are the character being covered and the one after it (0 after the last
 // one); the comparison line also reads currentChar from conversionState. Nothing is changed.
 namespace quillomat::trace {
 
-void positionStart(char current, char next);
+void positionStart(std::ostream& out, char current, char next);
 // A pass starts only while nothing has been found for the character.
-void passStart(int o);
-void comparison(const ElementSymbol& entry, char current, char next, int o, int s);
-void twoLetterMatch(const ElementSymbol& entry, char current, char next);
-void oneLetterMatch(const ElementSymbol& entry, char current);
-void passEnd(int o);
+void passStart(std::ostream& out, int o);
+void comparison(std::ostream& out, const ElementSymbol& entry, char current, char next, int o,
+                int s);
+void twoLetterMatch(std::ostream& out, const ElementSymbol& entry, char current, char next);
+void oneLetterMatch(std::ostream& out, const ElementSymbol& entry, char current);
+void passEnd(std::ostream& out, int o);
 
 }  // namespace quillomat::trace

@@ -14,27 +14,10 @@ namespace {
 
 using namespace std::string_literals;
 
-// Standard output as the converter sees it, remembering where each flush happened.
-class CapturedOutput : public std::stringbuf {
+// A trace stream that remembers where each flush happened.
+class CapturedTrace : public std::stringbuf {
 public:
-    CapturedOutput() : previous_(std::cout.rdbuf(this)) {}
-    ~CapturedOutput() override
-    {
-        std::cout.rdbuf(previous_);
-    }
-    CapturedOutput(const CapturedOutput&) = delete;
-    CapturedOutput& operator=(const CapturedOutput&) = delete;
-
-    [[nodiscard]] std::vector<std::string> lines() const
-    {
-        std::vector<std::string> all;
-        std::istringstream in(str());
-        for (std::string line; std::getline(in, line);) {
-            all.push_back(line);
-        }
-        return all;
-    }
-
+    std::ostream stream{this};
     std::vector<std::size_t> flushedAt;
 
 protected:
@@ -43,10 +26,38 @@ protected:
         flushedAt.push_back(str().size());
         return 0;
     }
+};
+
+// Standard output, captured for as long as this lives.
+class CapturedStandardOutput {
+public:
+    CapturedStandardOutput() : previous_(std::cout.rdbuf(captured_.rdbuf())) {}
+    ~CapturedStandardOutput()
+    {
+        std::cout.rdbuf(previous_);
+    }
+    CapturedStandardOutput(const CapturedStandardOutput&) = delete;
+    CapturedStandardOutput& operator=(const CapturedStandardOutput&) = delete;
+
+    [[nodiscard]] std::string str() const
+    {
+        return captured_.str();
+    }
 
 private:
+    std::ostringstream captured_;
     std::streambuf* previous_;
 };
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> all;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        all.push_back(line);
+    }
+    return all;
+}
 
 std::string comparison(const std::string& entry, const std::string& chars, int currentChar, int o,
                        int s)
@@ -56,43 +67,31 @@ std::string comparison(const std::string& entry, const std::string& chars, int c
            "; s = " + std::to_string(s);
 }
 
-TEST(Trace, CoNarratesOnePairFoundAtCobalt)
+// Lines ended by an end of line are flushed; the start and match lines end with a plain
+// line feed inside their text and are not.
+TEST(Trace, CoNarratesOnePairFoundAtCobaltFlushingEachEndOfLine)
 {
-    CapturedOutput output;
-    ASSERT_TRUE(convertText("co", true));
+    CapturedTrace trace;
+    ASSERT_TRUE(convertText("co", trace.stream));
 
-    std::string expected =
-        "Rozpocz\xA9to przetwarzanie znaku 'C' (nast\xA9pny: 'O')\n"
-        "foundSymbol = 0; o = 0\n";
+    std::string expected = "Rozpocz\xA9to przetwarzanie znaku 'C' (nast\xA9pny: 'O')\n";
+    std::vector<std::size_t> expectedFlushes;
+    const auto endOfLine = [&](const std::string& line) {
+        expected += line + "\n";
+        expectedFlushes.push_back(expected.size());
+    };
+    endOfLine("foundSymbol = 0; o = 0");
     const std::string upToCobalt[] = {"H\0"s, "HE",   "LI", "BE", "B\0"s, "C\0"s, "N\0"s,
                                       "O\0"s, "F\0"s, "NE", "NA", "MG",   "AL",   "SI",
                                       "P\0"s, "S\0"s, "CL", "AR", "K\0"s, "CA",   "SC",
                                       "TI",   "V\0"s, "CR", "MN", "FE",   "CO"};
     for (int s = 0; s <= 26; ++s) {
-        expected += comparison(upToCobalt[s], "CO", 0, 0, s) + "\n";
+        endOfLine(comparison(upToCobalt[s], "CO", 0, 0, s));
     }
-    expected +=
-        "Pierwiastek CO pasuje do znak\xA2w 'C' i 'O'!\n"
-        "o = 1\n";
-    EXPECT_EQ(output.str(), expected);
-}
-
-TEST(Trace, FlushesAfterEndsOfLineOnly)
-{
-    CapturedOutput output;
-    ASSERT_TRUE(convertText("co", true));
-
-    // Lines that end with an end of line are flushed; the start and match lines end with a
-    // plain line feed and are not.
-    std::vector<std::size_t> expectedFlushes;
-    std::size_t end = 0;
-    for (const std::string& line : output.lines()) {
-        end += line.size() + 1;
-        if (line.rfind("Rozpocz", 0) != 0 && line.rfind("Pierwiastek CO", 0) != 0) {
-            expectedFlushes.push_back(end);
-        }
-    }
-    EXPECT_EQ(output.flushedAt, expectedFlushes);
+    expected += "Pierwiastek CO pasuje do znak\xA2w 'C' i 'O'!\n";
+    endOfLine("o = 1");
+    EXPECT_EQ(trace.str(), expected);
+    EXPECT_EQ(trace.flushedAt, expectedFlushes);
 }
 
 std::string positionStart(const std::string& chars)
@@ -118,31 +117,31 @@ constexpr int lastEntry = 117;
 
 TEST(Trace, LastCharacterIsFollowedByAZeroByteAndASingleMatches)
 {
-    CapturedOutput output;
-    ASSERT_TRUE(convertText("h", true));
+    CapturedTrace trace;
+    ASSERT_TRUE(convertText("h", trace.stream));
 
-    EXPECT_EQ(output.str(), positionStart("H\0"s) + pass(0, "H\0"s, 0, lastEntry) +
-                                pass(1, "H\0"s, 0, 0, "Pierwiastek H  pasuje do znaku 'H'!\n"));
+    EXPECT_EQ(trace.str(), positionStart("H\0"s) + pass(0, "H\0"s, 0, lastEntry) +
+                               pass(1, "H\0"s, 0, 0, "Pierwiastek H  pasuje do znaku 'H'!\n"));
 }
 
 TEST(Trace, UncoveredCharacterEndsAfterBothFullPasses)
 {
-    CapturedOutput output;
-    ASSERT_FALSE(convertText("hq", true));
+    CapturedTrace trace;
+    ASSERT_FALSE(convertText("hq", trace.stream));
 
-    EXPECT_EQ(output.str(), positionStart("HQ") + pass(0, "HQ", 0, lastEntry) +
-                                pass(1, "HQ", 0, 0, "Pierwiastek H  pasuje do znaku 'H'!\n") +
-                                positionStart("Q\0"s) + pass(0, "Q\0"s, 1, lastEntry) +
-                                pass(1, "Q\0"s, 1, lastEntry));
+    EXPECT_EQ(trace.str(), positionStart("HQ") + pass(0, "HQ", 0, lastEntry) +
+                               pass(1, "HQ", 0, 0, "Pierwiastek H  pasuje do znaku 'H'!\n") +
+                               positionStart("Q\0"s) + pass(0, "Q\0"s, 1, lastEntry) +
+                               pass(1, "Q\0"s, 1, lastEntry));
 }
 
 TEST(Trace, StartsOnlyWhereASymbolIsSought)
 {
-    CapturedOutput output;
-    ASSERT_TRUE(convertText("carbon", true));
+    CapturedTrace trace;
+    ASSERT_TRUE(convertText("carbon", trace.stream));
 
     std::vector<std::string> starts;
-    for (const std::string& line : output.lines()) {
+    for (const std::string& line : linesOf(trace.str())) {
         if (line.rfind("Rozpocz", 0) == 0) {
             starts.push_back(line);
         }
@@ -153,15 +152,28 @@ TEST(Trace, StartsOnlyWhereASymbolIsSought)
                           prefix + "O' (nast\xA9pny: 'N')", prefix + "N' (nast\xA9pny: '\0')"s}));
 }
 
-TEST(Trace, WritesNothingWhenOffOrWhenNothingIsSearched)
+TEST(Trace, WritesNothingWhenNothingIsSearched)
 {
-    CapturedOutput output;
+    CapturedTrace trace;
+    convertText("", trace.stream);
+    convertText(std::string(64, 'h'), trace.stream);
+    EXPECT_EQ(trace.str(), "");
+    EXPECT_TRUE(trace.flushedAt.empty());
+}
+
+// The flag's form of the call, which the dialogue uses, writes to standard output and nowhere
+// else: the trace when it is set, nothing when it is clear.
+TEST(Trace, TheFlagNarratesOnStandardOutput)
+{
+    CapturedTrace carbon;
+    convertText("carbon", carbon.stream);
+
+    CapturedStandardOutput output;
     convertText("carbon", false);
     convertText("nag", false);
-    convertText("", true);
-    convertText(std::string(64, 'h'), true);
     EXPECT_EQ(output.str(), "");
-    EXPECT_TRUE(output.flushedAt.empty());
+    convertText("carbon", true);
+    EXPECT_EQ(output.str(), carbon.str());
 }
 
 }  // namespace

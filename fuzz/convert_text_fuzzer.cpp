@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
+#include <ostream>
 #include <streambuf>
 #include <string>
 
@@ -67,7 +67,10 @@ bool anySymbolAt(const std::string& text, std::size_t at, bool twoLetters)
 void checkConversion(const std::string& text, bool trace)
 {
     const ConversionState before = conversionState;
-    const bool result = quillomat::convertText(text, trace);
+    static Discard discard;
+    static std::ostream traceOutput(&discard);
+    const bool result =
+        trace ? quillomat::convertText(text, traceOutput) : quillomat::convertText(text, false);
     const ConversionState& after = conversionState;
 
     if (text.size() > quillomat::maxTextLength) {
@@ -117,8 +120,6 @@ void checkConversion(const std::string& text, bool trace)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static Discard discard;
-    std::cout.rdbuf(&discard);
     if (size == 0) {
         checkConversion("", false);
         return 0;

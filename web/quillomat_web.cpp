@@ -2,7 +2,6 @@
 // each way, so the JavaScript side needs nothing but the heap views.
 #include <emscripten/emscripten.h>
 
-#include <iostream>
 #include <sstream>
 #include <string>
 
@@ -70,9 +69,8 @@ EMSCRIPTEN_KEEPALIVE int quillomatWordSize()
 EMSCRIPTEN_KEEPALIVE int quillomatConvert(int trace)
 {
     std::ostringstream narration;
-    std::streambuf* const console = std::cout.rdbuf(narration.rdbuf());
-    const bool found = quillomat::convertText(input, trace != 0);
-    std::cout.rdbuf(console);
+    const bool found = trace != 0 ? quillomat::convertText(input, narration)
+                                  : quillomat::convertText(input, false);
     output = narration.str();
     return found ? 1 : 0;
 }

@@ -50,9 +50,7 @@ int main(int argc, char** argv)
         text += static_cast<char>(std::strtol(std::string(hex.substr(i, 2)).c_str(), nullptr, 16));
     }
     std::ostringstream trace;
-    std::streambuf* const console = std::cout.rdbuf(trace.rdbuf());
-    quillomat::convertText(text, true);
-    std::cout.rdbuf(console);
+    quillomat::convertText(text, trace);
     writeUtf8(trace.str(), std::cout);
     return 0;
 }
