@@ -82,7 +82,7 @@ bool coverCurrentCharacter(std::ostream& traceOutput)
 // accepted conversion starts from the zeroed state, so a second call in one process cannot
 // continue from a position past the end of its own text.
 template <bool withTrace>
-bool convert(const std::string& text, std::ostream& traceOutput)
+bool convert(std::string& text, std::ostream& traceOutput)
 {
     if (text.size() > maxTextLength) {
         return false;
