@@ -17,9 +17,10 @@ namespace quillomat {
 // included.
 std::size_t readSome(int fd, char* data, std::size_t size);
 
-// Writes all `size` bytes, waiting for the descriptor when it is full. Gives up without a word
-// when the other side is gone, or the descriptor cannot be waited for: there is no one left
-// to tell.
+// Writes all `size` bytes, waiting for the descriptor when it is full. When the reader is gone,
+// the write raises SIGPIPE, which ends the process; only a process that started with SIGPIPE
+// ignored or blocked sees the write fail, and then it gives up without a word, as it does
+// when the descriptor cannot be waited for: there is no one left to tell.
 void writeAll(int fd, const char* data, std::size_t size);
 
 // The bytes of a pipe or a file, unchanged.
