@@ -1,6 +1,7 @@
 #include "console/terminal_streams.h"
 
 #include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,6 +20,19 @@ constexpr char replacementByte = '?';
 
 constexpr std::size_t incomplete = static_cast<std::size_t>(-2);
 constexpr std::size_t invalid = static_cast<std::size_t>(-1);
+
+// What mbrtowc is handed to fill in, so that a call that took bytes in and gave no character
+// back yet shows: glibc's TCVN5712-1 decoder does that with a letter that a following
+// combining mark could still change. No set's decoder gives WEOF as a character.
+constexpr auto noCharacter = static_cast<wchar_t>(WEOF);
+
+// The code page 852 byte for a decoded character. glibc's wide characters are Unicode code
+// points, whatever the locale.
+char toByte(wchar_t character)
+{
+    const int known = toCodePage852(static_cast<char32_t>(character));
+    return known < 0 ? replacementByte : static_cast<char>(known);
+}
 
 // Whether a read or write of fd that has just failed should be tried again: after a signal,
 // and after a wait until a non-blocking fd is ready. Not when poll itself fails, so that the
@@ -39,18 +53,53 @@ bool shouldRetry(int fd, short events)
     return result > 0;
 }
 
+// Whether `byte` is a blank or a line break: one of them ends a word and is never the rest
+// of a character. No ASCII-compatible multibyte set uses these bytes inside a character, but
+// a decoder may wait for more before it says so (glibc's GB18030 decides only at a
+// character's fourth byte).
+bool isWhiteSpace(char byte)
+{
+    return byte == ' ' || (byte >= '\t' && byte <= '\r');
+}
+
+// The length of a piece at the start of `in` that the decoder has called incomplete, up to the
+// first white-space byte after its first byte; `size` when there is none.
+std::size_t lengthBeforeWhiteSpace(const char* in, std::size_t size)
+{
+    return static_cast<std::size_t>(std::find_if(in + 1, in + size, isWhiteSpace) - in);
+}
+
 // The length of the invalid piece at the start of `in`: the longest start of a character that
 // cannot go on (at least one byte), so each such piece is one character to the program,
-// whatever follows it.
+// whatever follows it. A white-space byte never goes on a character.
 std::size_t invalidLength(const char* in, std::size_t size)
 {
     std::mbstate_t state{};
     for (std::size_t length = 1; length <= size; ++length) {
-        if (std::mbrtowc(nullptr, in + length - 1, 1, &state) == invalid) {
+        if ((length > 1 && isWhiteSpace(in[length - 1])) ||
+            std::mbrtowc(nullptr, in + length - 1, 1, &state) == invalid) {
             return std::max<std::size_t>(length - 1, 1);
         }
     }
     return size;
+}
+
+// Whether the next read of the terminal `fd` can bring more after an empty one, and it has
+// waited until it does. In canonical mode an empty read is Ctrl+D on an empty line, the end of
+// input; out of it, an empty read is a VMIN 0 read that timed out before a key came. A
+// terminal whose mode cannot be read, or that hung up, has nothing more to bring.
+bool waitedForKey(int fd)
+{
+    termios mode{};
+    if (tcgetattr(fd, &mode) != 0 || (mode.c_lflag & ICANON) != 0) {
+        return false;
+    }
+    pollfd ready{fd, POLLIN, 0};
+    int result = 0;
+    do {
+        result = poll(&ready, 1, -1);
+    } while (result < 0 && errno == EINTR);
+    return result > 0 && (ready.revents & (POLLHUP | POLLERR | POLLNVAL)) == 0;
 }
 
 }  // namespace
@@ -98,18 +147,22 @@ void DescriptorOutput::writeOut(char* data, std::size_t size)
 
 TerminalInput::int_type TerminalInput::underflow()
 {
-    while (gptr() == egptr()) {
-        if (rawSize_ == 0 && endOfInput_) {
-            return traits_type::eof();
-        }
-        if (!endOfInput_ && rawSize_ < raw_.size()) {
-            const std::size_t got = readSome(fd_, raw_.data() + rawSize_, raw_.size() - rawSize_);
-            endOfInput_ = got == 0;
-            rawSize_ += got;
-        }
+    for (;;) {
+        // What an earlier read left may hold whole characters that did not fit the last time.
         convertRaw();
+        if (gptr() != egptr()) {
+            return traits_type::to_int_type(*gptr());
+        }
+        if (endOfInput_) {
+            return traits_type::eof();  // at the end of input, convertRaw takes in all there is
+        }
+        std::size_t got = 0;
+        do {
+            got = readSome(fd_, raw_.data() + rawSize_, raw_.size() - rawSize_);
+        } while (got == 0 && waitedForKey(fd_));
+        endOfInput_ = got == 0;
+        rawSize_ += got;
     }
-    return traits_type::to_int_type(*gptr());
 }
 
 void TerminalInput::convertRaw()
@@ -117,27 +170,46 @@ void TerminalInput::convertRaw()
     const char* in = raw_.data();
     const char* const end = raw_.data() + rawSize_;
     char* out = converted_.data();
-    while (in != end) {
-        std::mbstate_t state{};
-        wchar_t character = 0;
-        std::size_t length =
-            std::mbrtowc(&character, in, static_cast<std::size_t>(end - in), &state);
-        char byte = replacementByte;
+    // A character held back from the last call can make one more than there are bytes.
+    char* const outEnd = converted_.data() + converted_.size();
+    while (in != end && out != outEnd) {
+        const std::mbstate_t before = state_;
+        wchar_t character = noCharacter;
+        const auto size = static_cast<std::size_t>(end - in);
+        std::size_t length = std::mbrtowc(&character, in, size, &state_);
         if (length == incomplete) {
-            if (!endOfInput_) {
+            // The decoder took the piece into state_: keep it in raw_ instead, to be read
+            // again from `before` with what follows.
+            state_ = before;
+            length = lengthBeforeWhiteSpace(in, size);
+            if (length == size && !endOfInput_) {
                 break;  // the rest of the character comes with the next read
             }
-            length = static_cast<std::size_t>(end - in);  // cut short by the end of input
+            *out++ = replacementByte;  // cut short by a blank, a line break or the end of input
         } else if (length == invalid) {
-            length = invalidLength(in, static_cast<std::size_t>(end - in));
-        } else {
-            // glibc's wide characters are Unicode code points, whatever the locale.
-            const int known = toCodePage852(static_cast<char32_t>(character));
-            byte = known < 0 ? replacementByte : static_cast<char>(known);
-            length = std::max<std::size_t>(length, 1);  // a 0 byte is a character of length 1
+            state_ = {};
+            length = invalidLength(in, size);
+            *out++ = replacementByte;
+        } else if (character != noCharacter) {
+            *out++ = toByte(character);
+            // A 0 byte is a character of length 1; a character the decoder held back from an
+            // earlier call comes with a length of 0.
+            if (length == 0 && character == L'\0') {
+                length = 1;
+            }
         }
-        *out++ = byte;
+        // Otherwise the decoder took in a character and holds it back, to see whether what
+        // follows combines with it.
         in += length;
+    }
+    if (in == end && out != outEnd && endOfInput_ && std::mbsinit(&state_) == 0) {
+        // A character held back by the decoder: a 0 byte pushes it out.
+        wchar_t character = noCharacter;
+        if (std::mbrtowc(&character, "", 1, &state_) == 0 && character != L'\0' &&
+            character != noCharacter) {
+            *out++ = toByte(character);
+        }
+        state_ = {};
     }
     rawSize_ = static_cast<std::size_t>(end - in);
     std::memmove(raw_.data(), in, rawSize_);

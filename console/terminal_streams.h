@@ -17,9 +17,10 @@ namespace quillomat {
 // included.
 std::size_t readSome(int fd, char* data, std::size_t size);
 
-// Writes all `size` bytes, waiting for the descriptor when it is full. Gives up without a word
-// when the other side is gone, or the descriptor cannot be waited for: there is no one left
-// to tell.
+// Writes all `size` bytes, waiting for the descriptor when it is full. When the reader is gone,
+// the write raises SIGPIPE, which ends the process; only a process that started with SIGPIPE
+// ignored or blocked sees the write fail, and then it gives up without a word, as it does
+// when the descriptor cannot be waited for: there is no one left to tell.
 void writeAll(int fd, const char* data, std::size_t size);
 
 // The bytes of a pipe or a file, unchanged.
@@ -49,8 +50,10 @@ private:
 
 // Input from a terminal: what the user types, in the character set of the C library's current
 // locale, reaches the program as code page 852. A character the code page lacks, each invalid
-// or incomplete piece of a character, and a character cut short by the end of input each
-// become one replacement byte; a character split between two reads waits for its rest.
+// or incomplete piece of a character, and a character cut short by a blank, a line break or
+// the end of input each become one replacement byte; a character split between two reads
+// waits for its rest. An empty read is the end of input only in canonical mode (Ctrl+D);
+// out of it, the buffer waits for the next key.
 class TerminalInput final : public std::streambuf {
 public:
     explicit TerminalInput(int fd) : fd_(fd) {}
@@ -65,6 +68,9 @@ private:
     std::array<char, 4096> raw_{};
     std::size_t rawSize_ = 0;
     bool endOfInput_ = false;
+    // The decoder's state for the whole input, since a decoder may hold back a character it
+    // has read until it sees the next.
+    std::mbstate_t state_{};
     std::array<char, 4096> converted_{};
 };
 

@@ -10,12 +10,14 @@
 #include <chrono>
 #include <clocale>
 #include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <istream>
 #include <iterator>
 #include <ostream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/case_name.h"
 
@@ -25,11 +27,13 @@ namespace {
 using namespace std::string_literals;
 
 // A pipe, and the C library's character set switched to `locale` for the test's length, as
-// the program switches it to the user's locale on a terminal.
+// the program switches it to the user's locale on a terminal. C, C.UTF-8 or one of the
+// locales the build makes.
 class OverAPipe : public testing::Test {
 protected:
     static void useLocale(const char* locale)
     {
+        setenv("LOCPATH", QUILLOMAT_TEST_LOCALES, 1);
         ASSERT_NE(std::setlocale(LC_CTYPE, locale), nullptr) << locale;
     }
 
@@ -124,8 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct InputCase {
     const char* shows;
-    std::string typed;  // UTF-8, then the end of input
+    std::string typed;  // in the locale's set, then the end of input
     std::string program;
+    const char* locale = "C.UTF-8";
 };
 
 class FromTerminal : public OverAPipe, public testing::WithParamInterface<InputCase> {};
@@ -133,7 +138,7 @@ class FromTerminal : public OverAPipe, public testing::WithParamInterface<InputC
 TEST_P(FromTerminal, ReadsCodePage852)
 {
     const InputCase& c = GetParam();
-    useLocale("C.UTF-8");
+    useLocale(c.locale);
     ASSERT_EQ(write(writeEnd(), c.typed.data(), c.typed.size()),
               static_cast<ssize_t>(c.typed.size()));
     closeWriteEnd();
@@ -155,32 +160,73 @@ INSTANTIATE_TEST_SUITE_P(
                               "b",
                               "a?b"},
                     InputCase{"an incomplete character is one replacement", "\xE2\x82 ", "? "},
-                    InputCase{"cut short by the end of input", "c\xE2\x82", "c?"}),
+                    InputCase{"cut short by the end of input", "c\xE2\x82", "c?"},
+                    // glibc's GB18030 decoder calls 0x81 0x30 and any third byte incomplete.
+                    InputCase{"GB18030: a blank is never the rest of a character",
+                              "\x81"
+                              "0 x",
+                              "? x", "zh_CN.GB18030"},
+                    InputCase{"GB18030: a line feed is never the rest of a character",
+                              "\x81"
+                              "0\n",
+                              "?\n", "zh_CN.GB18030"},
+                    // The decoder holds each letter back until it has seen the next byte, and
+                    // the last until the end of input.
+                    InputCase{"TCVN5712-1: letters held back by the decoder", "carbon", "carbon",
+                              "vi_VN.TCVN5712-1"}),
     caseName<InputCase>);
 
-TEST_F(OverAPipe, ACharacterSplitBetweenTwoReadsIsOneCharacter)
+struct SplitCase {
+    const char* shows;
+    const char* locale;
+    std::vector<std::string> reads;  // what each read brings, in the locale's set
+    std::string program;
+};
+
+class SplitBetweenReads : public OverAPipe, public testing::WithParamInterface<SplitCase> {};
+
+TEST_P(SplitBetweenReads, ReadsTheSameCharacters)
 {
-    useLocale("C.UTF-8");
+    const SplitCase& c = GetParam();
+    useLocale(c.locale);
     TerminalInput buffer(readEnd());
     std::istream in(&buffer);
     const int fd = writeEnd();
-    std::thread typist([fd] {
-        ASSERT_EQ(write(fd, "a\xC5", 2), 2);
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        ASSERT_EQ(write(fd,
-                        "\x82"
-                        "b",
-                        2),
-                  2);
+    std::thread typist([fd, &c] {
+        for (const std::string& bytes : c.reads) {
+            ASSERT_EQ(write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
     });
-    std::string word(3, '\0');
-    in.read(word.data(), 3);
+    std::string read(c.program.size(), '\0');
+    in.read(read.data(), static_cast<std::streamsize>(read.size()));
     typist.join();
 
-    EXPECT_EQ(word,
-              "a\x88"
-              "b");
+    EXPECT_EQ(read, c.program);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    TerminalStreams, SplitBetweenReads,
+    testing::Values(SplitCase{"UTF-8: a character in two reads is one character",
+                              "C.UTF-8",
+                              {"a\xC5",
+                               "\x82"
+                               "b"},
+                              "a\x88"
+                              "b"},
+                    // As a terminal out of canonical mode gives them: each read ends on a
+                    // letter that the decoder holds back.
+                    SplitCase{"TCVN5712-1: one key a read",
+                              "vi_VN.TCVN5712-1",
+                              {"b", "a", "c", "o", "n", "\n"},
+                              "bacon\n"},
+                    // A held-back letter and a read as long as the buffer make one character
+                    // more than the buffer holds: the last comes with the next call.
+                    SplitCase{"TCVN5712-1: a held-back letter before a full read",
+                              "vi_VN.TCVN5712-1",
+                              {"a", std::string(4096, '\n')},
+                              "a" + std::string(4096, '\n')}),
+    caseName<SplitCase>);
 
 TEST_F(OverAPipe, AFullNonBlockingPipeIsWaitedForNotWrittenPast)
 {

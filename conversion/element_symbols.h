@@ -33,7 +33,9 @@ inline constexpr std::array<ElementSymbol, 118> elementSymbols{{
     {'N', 'H'}, {'F', 'L'}, {'M', 'C'}, {'L', 'V'}, {'T', 'S'}, {'O', 'G'},
 }};
 
-// The record of the one conversion a process performs. Only the converter writes it.
+// The record of the latest conversion, in a process that performs one (the console program)
+// or one a keystroke (the web page): each text the converter accepts starts it from zero.
+// Only the converter writes it.
 struct ConversionState {
     // Indices into elementSymbols of the symbols found, in the order of the text.
     std::array<std::int32_t, maxTextLength + 1> symbolIndices;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -22,16 +23,35 @@ enum class InputEnd { staysOpen, closes, repeatsForever };
 
 struct PipeCase {
     std::string shows;
-    std::string input;  // with repeatsForever, the one byte that is repeated
-    InputEnd end;
-    std::string result;  // what follows the start screen and prompt
+    std::string input;            // with repeatsForever, the one byte that is repeated
+    std::optional<InputEnd> end;  // none: the case's file names no way the input ends
+    std::string result;           // what follows the start screen and prompt
+    std::string endName;          // as the file names it
 };
+
+// How a case of pipe_cases.txt says its input ends: open, closes or repeats, and nothing else.
+std::optional<InputEnd> inputEndNamed(const std::string& name)
+{
+    if (name == "open") {
+        return InputEnd::staysOpen;
+    }
+    if (name == "closes") {
+        return InputEnd::closes;
+    }
+    if (name == "repeats") {
+        return InputEnd::repeatsForever;
+    }
+    return std::nullopt;
+}
 
 // Starts `command`, gives it the case's input, and checks that it writes the start screen and
 // the case's result, byte for byte, and then waits.
 void expectAnswerThenWait(const std::vector<std::string>& command, const PipeCase& c)
 {
     SCOPED_TRACE(c.shows);
+    ASSERT_TRUE(c.end.has_value()) << "pipe_cases.txt: how the input ends is open, closes or "
+                                      "repeats, not \""
+                                   << c.endName << '"';
     const std::string expected = golden("start_screen.txt") + c.result;
     PipedProgram program(command);
 
@@ -83,10 +103,8 @@ std::vector<PipeCase> loadPipeCases()
             fields.push_back(field);
         }
         fields.resize(4);
-        const InputEnd end = fields[1] == "repeats"  ? InputEnd::repeatsForever
-                             : fields[1] == "closes" ? InputEnd::closes
-                                                     : InputEnd::staysOpen;
-        cases.push_back({fields[0], unescape(fields[2]), end, unescape(fields[3])});
+        cases.push_back({fields[0], unescape(fields[2]), inputEndNamed(fields[1]),
+                         unescape(fields[3]), fields[1]});
     }
     return cases;
 }

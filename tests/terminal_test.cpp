@@ -1,8 +1,10 @@
 // The built program on a pseudo-terminal, read as the screen gets it, in the character sets
-// people's locales use: UTF-8, plain ASCII, ISO-8859-2 and code page 852 itself.
+// people's locales use: UTF-8, plain ASCII, ISO-8859-2 and code page 852 itself, and two whose
+// decoders are unlike UTF-8's, GB18030 and TCVN5712-1.
 #include <fcntl.h>
 #include <pty.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -27,6 +29,10 @@ struct Setting {
     const char* term = "xterm";      // nullptr: no TERM at all
     bool inputFromPipe = false;      // standard input a pipe, standard output the terminal
     bool nonBlocking = false;        // the terminal left O_NONBLOCK by an earlier program
+    // 0 or more: the terminal out of canonical mode, with this VMIN and readTime as VTIME
+    // (stty -icanon min readMin time readTime); -1: canonical, as a terminal starts.
+    int readMin = -1;
+    int readTime = 0;
 };
 
 // The program on the slave side of a pseudo-terminal.
@@ -57,6 +63,14 @@ protected:
             }
             if (setting.nonBlocking) {
                 fcntl(STDIN_FILENO, F_SETFL, fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
+            }
+            if (setting.readMin >= 0) {
+                termios mode{};
+                tcgetattr(STDIN_FILENO, &mode);
+                mode.c_lflag &= ~static_cast<tcflag_t>(ICANON);
+                mode.c_cc[VMIN] = static_cast<cc_t>(setting.readMin);
+                mode.c_cc[VTIME] = static_cast<cc_t>(setting.readTime);
+                tcsetattr(STDIN_FILENO, TCSANOW, &mode);
             }
             const std::vector<char*> argv = argvOf(command);
             execvp(argv[0], argv.data());
@@ -127,6 +141,17 @@ const Charset codePage852{"code page 852", "pl_PL.IBM852",
                           "(wersja niezbyt doskona\x88"
                           "a)",
                           "uniemo\xBEliwia zamian\xA9"};
+const Charset gb18030{"GB18030", "zh_CN.GB18030",
+                      "(wersja niezbyt doskona\x81"
+                      "0\x92"
+                      "0a)",
+                      "uniemo\x81"
+                      "0\x97"
+                      "4liwia zamian\x81"
+                      "0\x8E"
+                      "1"};
+const Charset tcvn{"TCVN5712-1", "vi_VN.TCVN5712-1", "(wersja niezbyt doskona?a)",
+                   "uniemo?liwia zamian?"};
 
 std::string failureAt(const Charset& charset, const std::string& character)
 {
@@ -228,7 +253,18 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"code page 852: Escape starts no sequence", codePage852, "\x1B\r",
                   failureAt(codePage852, "?")},
         TypedCase{"code page 852: Ctrl+H erases nothing", codePage852, "\x08\r",
-                  failureAt(codePage852, "?")}),
+                  failureAt(codePage852, "?")},
+        // The decoder calls 0x81 0x30 and any third byte incomplete, Enter's line feed too.
+        TypedCase{"GB18030: Enter after an incomplete piece is answered at once", gb18030,
+                  "cc\x81"
+                  "0\r",
+                  failureAt(gb18030, "?")},
+        // A blank taken into the piece would make a word of 64.
+        TypedCase{"GB18030: a blank after an incomplete piece ends the word", gb18030,
+                  std::string(62, 'c') + "\x81" + "0 x\r", failureAt(gb18030, "?")},
+        // The decoder holds each letter back until it has seen the next byte.
+        TypedCase{"TCVN5712-1: symbols", tcvn, "carbon\r", "Gotowe!\r\n\r\nCa Rb O N "},
+        TypedCase{"TCVN5712-1: other symbols", tcvn, "bacon\r", "Gotowe!\r\n\r\nBa Co N "}),
     caseName<TypedCase>);
 
 // Standard input a pipe, standard output the terminal: the pipe's bytes are the program's own,
@@ -244,16 +280,31 @@ TEST_F(TerminalSession, PipeInTerminalOut)
     EXPECT_TRUE(isRunningIdle(pid_));
 }
 
-// A terminal left non-blocking: the program still waits for the user to type.
-TEST_F(TerminalSession, NonBlockingTerminalStillWaitsForTheUser)
+// A terminal whose reads can come back empty before a key: the program still waits for the
+// user to type, past the second that VTIME 10 lets a read wait.
+struct WaitCase {
+    const char* shows;
+    Setting setting;
+};
+
+class Waiting : public TerminalSession, public testing::WithParamInterface<WaitCase> {};
+
+TEST_P(Waiting, ProgramStillWaitsForTheUser)
 {
-    start({.nonBlocking = true});
+    start(GetParam().setting);
     ASSERT_TRUE(waitFor(prompt)) << screen_;
-    std::this_thread::sleep_for(500ms);
+    std::this_thread::sleep_for(1500ms);
     writeTo(terminal_, "carbon\r");
     EXPECT_TRUE(waitFor("Gotowe!\r\n\r\nCa Rb O N ")) << screen_;
     EXPECT_TRUE(isRunningIdle(pid_));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminal, Waiting,
+    testing::Values(WaitCase{"left non-blocking", {.nonBlocking = true}},
+                    WaitCase{"not canonical, min 0 time 0", {.readMin = 0, .readTime = 0}},
+                    WaitCase{"not canonical, min 0 time 10", {.readMin = 0, .readTime = 10}}),
+    caseName<WaitCase>);
 
 }  // namespace
 }  // namespace quillomat::harness
