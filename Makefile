@@ -6,7 +6,8 @@
 #   make windows  the Windows cross build, its tests under Wine, the program-level tests
 #                 against quillomat.exe under Wine, and keys typed into a Wine console
 #   make sanitize every test again with AddressSanitizer and UndefinedBehaviorSanitizer
-#   make fuzz     each fuzz target for FUZZ_SECONDS (default 60)
+#   make fuzz     each fuzz target for FUZZ_SECONDS (default 60), or to FUZZ_RUNS executions,
+#                 on FUZZ_JOBS workers (default 1)
 #   make lint     clang-tidy and clang-format over the project's code
 #   make bench    the converter benchmark, the endless words, and the whole program against a
 #                 minimal one
@@ -102,16 +103,26 @@ windows: debug-build windows-build wine-prefix
 sanitize: sanitize-build
 	ctest --preset sanitize
 
-# New inputs go to a corpus under build/; the seeds in fuzz/corpus stay as they are.
+# New inputs go to a corpus under build/fuzz; the seeds in fuzz/corpus stay as they are. Each
+# target runs for FUZZ_SECONDS, or, where FUZZ_RUNS is given, to that many executions in all.
+# With FUZZ_JOBS above 1, libFuzzer runs that many jobs side by side, each on its share of
+# the runs, with a log of its own under build/fuzz/<target>.logs, shown as each job ends.
 FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 1
+FUZZ_RUNS ?=
 FUZZERS := convert_text dialogue
+FUZZ_DIR := $(CURDIR)/build/fuzz
+FUZZ_LIMIT := $(if $(FUZZ_RUNS),-runs=$$(($(FUZZ_RUNS) / $(FUZZ_JOBS))),-max_total_time=$(FUZZ_SECONDS))
+FUZZ_WORKERS := $(if $(filter-out 1,$(FUZZ_JOBS)),-jobs=$(FUZZ_JOBS) -workers=$(FUZZ_JOBS))
 
 fuzz: sanitize-build
 	@for name in $(FUZZERS); do \
-	  mkdir -p build/fuzz/$$name && \
-	  echo "fuzzing $$name for $(FUZZ_SECONDS) s" && \
-	  ./build/sanitize/fuzz/$${name}_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=400 \
-	    -print_final_stats=1 -artifact_prefix=build/fuzz/$$name- build/fuzz/$$name fuzz/corpus/$$name \
+	  mkdir -p "$(FUZZ_DIR)/$$name" "$(FUZZ_DIR)/$$name.logs" && \
+	  echo "fuzzing $$name: $(FUZZ_LIMIT) on $(FUZZ_JOBS) worker(s)" && \
+	  (cd "$(FUZZ_DIR)/$$name.logs" && \
+	    "$(CURDIR)/build/sanitize/fuzz/$${name}_fuzzer" $(FUZZ_LIMIT) $(FUZZ_WORKERS) -max_len=400 \
+	      -print_final_stats=1 -artifact_prefix="$(FUZZ_DIR)/$$name-" \
+	      "$(FUZZ_DIR)/$$name" "$(CURDIR)/fuzz/corpus/$$name") \
 	    || exit 1; \
 	done
 
