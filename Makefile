@@ -6,12 +6,13 @@
 #   make windows  the Windows cross build, its tests under Wine, the program-level tests
 #                 against quillomat.exe under Wine, and keys typed into a Wine console
 #   make sanitize every test again with AddressSanitizer and UndefinedBehaviorSanitizer
-#   make fuzz     each fuzz target for FUZZ_SECONDS (default 60)
+#   make fuzz     each fuzz target for FUZZ_SECONDS (default 60), or to FUZZ_RUNS executions,
+#                 on FUZZ_JOBS workers (default 1)
 #   make lint     clang-tidy and clang-format over the project's code
 #   make bench    the converter benchmark, the endless words, and the whole program against a
 #                 minimal one
 #   make package  the release packages into build/packages: the Windows zip, the Linux
-#                 tarball and the Debian package
+#                 tarball, the Debian package and the web page's zip
 #   make package-check  each package checked from the package itself, here and on Debian 11
 #   make reproducible   the packages built twice, from two clones, and compared bit for bit
 #
@@ -20,32 +21,53 @@
 #   make web-bench      the page's figures: answer and trace times, the folder's gzipped size
 #   make web-screenshot doc/web.png taken again from the page
 #
+# make run and make test need only what the README's Prerequisites name. Every other goal
+# first asks packaging/require_packages.sh for the Debian packages it needs and this machine
+# lacks, and stops before anything starts when there are any.
+#
 # Safe under make -j: each build directory has one target that configures and builds it,
 # <preset>-build, and wine-prefix alone sets up the Wine prefix. Every other target names
 # those it reads as prerequisites and only runs tests, tools or cpack over them, so no two
-# recipes write the same directory at once. A new preset goes into PRESETS; a new target
-# depends on the <preset>-build targets it needs and gets its line in
-# packaging/debian_packages.txt.
+# recipes write the same directory at once. A new preset goes into PRESETS, or into
+# PACKAGE_PRESETS when packages are made from it; a new target depends on the <preset>-build
+# targets it needs and gets its line in packaging/debian_packages.txt.
 CHECKS := test windows sanitize fuzz lint large-word package-check reproducible web-check
 .PHONY: run $(CHECKS) bench package check web web-bench web-screenshot
 
-# Before anything starts: the Debian packages that the goals need and this machine lacks.
-goals := $(patsubst check,$(CHECKS),$(or $(MAKECMDGOALS),run))
+PLAIN_GOALS := run test debug-build release-build
+goals := $(filter-out $(PLAIN_GOALS),$(patsubst check,$(CHECKS),$(MAKECMDGOALS)))
+ifneq ($(goals),)
 ifneq ($(shell bash packaging/require_packages.sh $(goals) || echo missing),)
-$(error make $(or $(MAKECMDGOALS),run) cannot start without the Debian packages named above)
+$(error make $(MAKECMDGOALS) cannot start without the Debian packages named above)
+endif
 endif
 
-PRESETS := debug release sanitize windows package-linux web
-BUILDS := $(PRESETS:=-build)
+# QUILLOMAT_CLANG_MAJOR and the other versions the build shares.
+include packaging/versions.env
+
+PRESETS := debug release sanitize windows web
+PACKAGE_PRESETS := package-linux package-windows package-web
+BUILDS := $(PRESETS:=-build) $(PACKAGE_PRESETS:=-build)
 .PHONY: $(BUILDS) wine-prefix linux-sysroot
 
-# Every build runs as the packages' builds must, so that a build a test left behind is the
-# same as one made for the packages: see packaging/reproducibly.sh.
-REPRODUCIBLY := bash packaging/reproducibly.sh
+$(PRESETS:=-build): %-build:
+	cmake --preset $*
+	cmake --build --preset $*
 
-$(BUILDS): %-build:
-	$(REPRODUCIBLY) cmake --preset $*
-	$(REPRODUCIBLY) cmake --build --preset $*
+# The packages depend on the commit alone: their builds and every CPack run go through
+# $(REPRODUCIBLY) (see packaging/reproducibly.sh); normalize_packages.py takes out what CPack
+# takes from the file system it staged on (the order of entries, the .deb's Installed-Size);
+# and SHA256SUMS lists whatever packages build/packages then holds. Packages come only from
+# the package-* builds, which no test shares, so no build made another way reaches a
+# package. The Linux program is built against a Debian 11 tree, made once under build/ (as
+# root), which the package-linux toolchain finds through QUILLOMAT_SYSROOT.
+REPRODUCIBLY := bash packaging/reproducibly.sh
+LINUX_SYSROOT ?= $(CURDIR)/build/debian11
+package-linux-build: BUILD_ENV := QUILLOMAT_SYSROOT='$(LINUX_SYSROOT)'
+
+$(PACKAGE_PRESETS:=-build): %-build:
+	$(BUILD_ENV) $(REPRODUCIBLY) cmake --preset $*
+	$(BUILD_ENV) $(REPRODUCIBLY) cmake --build --preset $*
 
 # The npm packages of the browser tests, exactly as web/package-lock.json pins them; npm ci
 # writes the stamp, and Chromium comes from Debian's package, never from a download.
@@ -81,16 +103,26 @@ windows: debug-build windows-build wine-prefix
 sanitize: sanitize-build
 	ctest --preset sanitize
 
-# New inputs go to a corpus under build/; the seeds in fuzz/corpus stay as they are.
+# New inputs go to a corpus under build/fuzz; the seeds in fuzz/corpus stay as they are. Each
+# target runs for FUZZ_SECONDS, or, where FUZZ_RUNS is given, to that many executions in all.
+# With FUZZ_JOBS above 1, libFuzzer runs that many jobs side by side, each on its share of
+# the runs, with a log of its own under build/fuzz/<target>.logs, shown as each job ends.
 FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 1
+FUZZ_RUNS ?=
 FUZZERS := convert_text dialogue
+FUZZ_DIR := $(CURDIR)/build/fuzz
+FUZZ_LIMIT := $(if $(FUZZ_RUNS),-runs=$$(($(FUZZ_RUNS) / $(FUZZ_JOBS))),-max_total_time=$(FUZZ_SECONDS))
+FUZZ_WORKERS := $(if $(filter-out 1,$(FUZZ_JOBS)),-jobs=$(FUZZ_JOBS) -workers=$(FUZZ_JOBS))
 
 fuzz: sanitize-build
 	@for name in $(FUZZERS); do \
-	  mkdir -p build/fuzz/$$name && \
-	  echo "fuzzing $$name for $(FUZZ_SECONDS) s" && \
-	  ./build/sanitize/fuzz/$${name}_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=400 \
-	    -print_final_stats=1 -artifact_prefix=build/fuzz/$$name- build/fuzz/$$name fuzz/corpus/$$name \
+	  mkdir -p "$(FUZZ_DIR)/$$name" "$(FUZZ_DIR)/$$name.logs" && \
+	  echo "fuzzing $$name: $(FUZZ_LIMIT) on $(FUZZ_JOBS) worker(s)" && \
+	  (cd "$(FUZZ_DIR)/$$name.logs" && \
+	    "$(CURDIR)/build/sanitize/fuzz/$${name}_fuzzer" $(FUZZ_LIMIT) $(FUZZ_WORKERS) -max_len=400 \
+	      -print_final_stats=1 -artifact_prefix="$(FUZZ_DIR)/$$name-" \
+	      "$(FUZZ_DIR)/$$name" "$(CURDIR)/fuzz/corpus/$$name") \
 	    || exit 1; \
 	done
 
@@ -101,11 +133,11 @@ SOURCES_REGEX := $(CURDIR)/(conversion|console|tests|fuzz|bench)/
 MINGW_CXX_INCLUDE = $(shell x86_64-w64-mingw32-g++-posix -print-file-name=include)/c++
 
 lint: sanitize-build windows-build
-	run-clang-tidy-14 -quiet -p build/sanitize '$(SOURCES_REGEX)'
-	run-clang-tidy-14 -quiet -p build/windows -extra-arg=-isystem$(MINGW_CXX_INCLUDE) \
+	run-clang-tidy-$(QUILLOMAT_CLANG_MAJOR) -quiet -p build/sanitize '$(SOURCES_REGEX)'
+	run-clang-tidy-$(QUILLOMAT_CLANG_MAJOR) -quiet -p build/windows -extra-arg=-isystem$(MINGW_CXX_INCLUDE) \
 	  -extra-arg=-isystem$(MINGW_CXX_INCLUDE)/x86_64-w64-mingw32 \
 	  '$(CURDIR)/(console/platform_windows|tests/windows_console_check).cpp'
-	clang-format-14 --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
+	clang-format-$(QUILLOMAT_CLANG_MAJOR) --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
 
 large-word: release-build
 	python3 bench/large_word.py build/release/quillomat 3
@@ -114,19 +146,12 @@ bench: release-build large-word
 	./build/release/bench/quillomat_converter_bench
 	python3 bench/program_bench.py build/release
 
-# The packages depend on the commit alone: every build goes through $(REPRODUCIBLY), and so
-# does every CPack run; normalize_packages.py takes out what CPack takes from the file
-# system it staged on (the order of entries, the .deb's Installed-Size); and SHA256SUMS lists whatever packages build/packages then holds. The
-# Linux program is built against a Debian 11 tree, made once under build/ (as root).
-LINUX_SYSROOT ?= $(CURDIR)/build/debian11
-export QUILLOMAT_SYSROOT := $(LINUX_SYSROOT)
-
 linux-sysroot:
 	bash packaging/make_sysroot.sh $(LINUX_SYSROOT)
 
 package-linux-build: linux-sysroot
 
-package: package-linux-build windows-build web-build
+package: package-linux-build package-windows-build package-web-build
 	rm -rf build/packages
 	$(REPRODUCIBLY) cpack --preset linux
 	$(REPRODUCIBLY) cpack --preset windows
@@ -140,7 +165,7 @@ package: package-linux-build windows-build web-build
 PROGRAM_TESTS := build/debug/tests/quillomat_program_tests
 
 package-check: package debug-build wine-prefix $(WEB_NODE_MODULES)
-	$(WINE_ENV) bash tests/package_check.sh build/packages $(PROGRAM_TESTS) build/package-linux build/windows
+	$(WINE_ENV) bash tests/package_check.sh build/packages $(PROGRAM_TESTS) build/package-linux build/package-windows
 	bash tests/debian11_check.sh build/packages $(PROGRAM_TESTS) build/package-linux $(LINUX_SYSROOT)
 	bash web/package_check.sh build/packages
 

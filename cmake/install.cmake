@@ -8,10 +8,7 @@
 # cmake/packaging.cmake adds the Debian package's own files.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
-
-# Directories 0755, whatever the umask of the machine that installs or packs them.
-set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+include(cmake/package_common.cmake)
 
 if(WIN32)
   install(TARGETS quillomat RUNTIME DESTINATION . COMPONENT program)

@@ -2,39 +2,71 @@
 # The Debian packages that make targets need, from packaging/debian_packages.txt.
 #   require_packages.sh TARGET...      fails with one line naming what those targets need and
 #                                      this machine lacks
-#   require_packages.sh --list [TARGET...]   prints the packages of those targets (of every
-#                                      target when none is named), one a line
-# A target without a line needs no packages.
+#   require_packages.sh --missing [TARGET...]   prints what those targets need and this
+#                                      machine lacks, one a line
+#   require_packages.sh --list [TARGET...]   prints the packages of those targets, one a line
+# With no target named, --missing and --list take every target. A target without a line
+# needs no packages. ${NAME} in the list stands for NAME's value in packaging/versions.env.
 set -euo pipefail
-list=$(dirname "$0")/debian_packages.txt
+export LC_ALL=C
+dir=$(dirname "$0")
+list=$dir/debian_packages.txt
+# shellcheck source=versions.env
+. "$dir/versions.env"
 
 packages_of() {
-  local wanted=" $* "
+  local wanted=" $* " target packages package name
   sed -e 's/#.*//' "$list" | while IFS=: read -r target packages; do
     [ -n "$target" ] || continue
     if [ "$wanted" = "  " ] || [[ "$wanted" == *" $target "* ]]; then
-      printf '%s\n' $packages
+      for package in $packages; do
+        while [[ $package =~ \$\{([A-Z0-9_]+)\} ]]; do
+          name=${BASH_REMATCH[1]}
+          package=${package/"${BASH_REMATCH[0]}"/${!name:?"$name is not in $dir/versions.env"}}
+        done
+        printf '%s\n' "$package"
+      done
     fi
   done | sort -u
 }
 
-if [ "${1:-}" = "--list" ]; then
-  shift
-  packages_of "$@"
-  exit 0
-fi
+# What dpkg has installed, and what those packages provide: a nodejs from elsewhere than
+# Debian may bring npm with it, and conflict with Debian's npm package.
+installed() {
+  dpkg-query -W -f='${db:Status-Status} ${Package} ${Provides}\n' 2>/dev/null |
+    awk '$1 == "installed" {
+           for (i = 2; i <= NF; i++) {
+             sub(/,$/, "", $i)
+             if ($i !~ /^\(/ && $i !~ /\)$/) print $i
+           }
+         }' |
+    sort -u
+}
 
-# Away from Debian (no dpkg) there is nothing to check against.
-command -v dpkg-query >/dev/null || exit 0
-mapfile -t needed < <(packages_of "$@")
-((${#needed[@]} > 0)) || exit 0
-# One dpkg-query for all of them: a package it does not know is a package not installed.
-mapfile -t missing < <(dpkg-query -W -f='${db:Status-Status} ${Package}\n' "${needed[@]}" 2>/dev/null |
-                       awk '$1 == "installed" { print $2 }' |
-                       sort -u |
-                       comm -13 - <(printf '%s\n' "${needed[@]}"))
-if ((${#missing[@]} > 0)); then
-  echo "make $* needs these Debian packages, which are not installed: ${missing[*]}" \
-       "(apt-get install ${missing[*]})" >&2
-  exit 1
-fi
+missing() {
+  # Away from Debian (no dpkg) there is nothing to check against.
+  command -v dpkg-query >/dev/null || return 0
+  local needed
+  needed=$(packages_of "$@")
+  comm -23 <(printf '%s\n' "$needed") <(installed) | grep . || true
+}
+
+case "${1:-}" in
+  --list)
+    shift
+    packages_of "$@"
+    ;;
+  --missing)
+    shift
+    missing "$@"
+    ;;
+  *)
+    absent=$(missing "$@")
+    if [ -n "$absent" ]; then
+      absent=$(printf '%s' "$absent" | tr '\n' ' ')
+      echo "make $* needs these Debian packages, which are not installed: $absent" \
+           "(apt-get install $absent)" >&2
+      exit 1
+    fi
+    ;;
+esac
