@@ -14,7 +14,7 @@ unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 unzip -q "$zip" -d "$unpacked"
 
-expected=$(printf '%s\n' LICENSE.txt README.txt index.html page.css page.js quillomat.js | sed "s|^|$name/|")
+expected=$(printf '%s\n' LICENSE.txt README.txt index.html page.css quillomat.js bridge.js periodic_table.js steps.js views.js start.js | LC_ALL=C sort | sed "s|^|$name/|")
 actual=$(cd "$unpacked" && find . -type f | sed 's|^\./||' | sort)
 if [ "$actual" != "$expected" ]; then
   echo "$zip holds:" >&2
