@@ -39,7 +39,6 @@
         lines.pop(); // after the last line feed
         state.run = {trace: conversion.trace, lines: lines, steps: page.stepsOf(lines),
                      characters: Array.from(conversion.upperText)};
-        if (views.traceDetails.open) views.drawWholeTrace(state.run.trace);
       }
       return state.run;
     }
@@ -82,6 +81,8 @@
     }
 
     function show(index) {
+      // The first step of a word fills an opened trace too.
+      if (state.run === null && views.traceDetails.open) showWholeTrace();
       const run = traceRun();
       const count = run.steps.length;
       state.stepIndex = Math.max(0, Math.min(count - 1, index));
