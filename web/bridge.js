@@ -18,7 +18,9 @@
     for (let byte = 0; byte < 256; ++byte) {
       const codePoint = module._quillomatCodePoint(byte);
       encodeTable.set(codePoint, byte);
-      if (byte >= 0x80) fromWindows1252.set(windows1252.decode(Uint8Array.of(byte)), String.fromCharCode(codePoint));
+      if (byte >= 0x80) {
+        fromWindows1252.set(windows1252.decode(Uint8Array.of(byte)), String.fromCharCode(codePoint));
+      }
     }
     const maxTextLength = module._quillomatMaxTextLength();
     // Where ConversionState's fields stand in its record, as the C++ says.
@@ -90,8 +92,7 @@
       const state = module._quillomatState();
       const view = new DataView(heap.buffer);
       const symbolCount = view.getInt32(state + layout.symbolCount, true);
-      const symbolIndices = [];
-      for (let i = 0; i < symbolCount; ++i) symbolIndices.push(view.getInt32(state + layout.symbolIndices + 4 * i, true));
+      const symbolIndices = Array.from(new Int32Array(heap.buffer, state + layout.symbolIndices, symbolCount));
       const upper = heap.subarray(state + layout.upperText, state + layout.upperText + layout.upperTextSize);
       const end = upper.indexOf(0);
       return {
