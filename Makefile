@@ -132,12 +132,13 @@ SOURCES_REGEX := $(CURDIR)/(conversion|console|tests|fuzz|bench)/
 # borrows the MinGW C++ headers for it.
 MINGW_CXX_INCLUDE = $(shell x86_64-w64-mingw32-g++-posix -print-file-name=include)/c++
 
-lint: sanitize-build windows-build
+lint: sanitize-build windows-build $(WEB_NODE_MODULES)
 	run-clang-tidy-$(QUILLOMAT_CLANG_MAJOR) -quiet -p build/sanitize '$(SOURCES_REGEX)'
 	run-clang-tidy-$(QUILLOMAT_CLANG_MAJOR) -quiet -p build/windows -extra-arg=-isystem$(MINGW_CXX_INCLUDE) \
 	  -extra-arg=-isystem$(MINGW_CXX_INCLUDE)/x86_64-w64-mingw32 \
 	  '$(CURDIR)/(console/platform_windows|tests/windows_console_check).cpp'
 	clang-format-$(QUILLOMAT_CLANG_MAJOR) --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
+	cd web && node_modules/.bin/eslint .
 
 large-word: release-build
 	python3 bench/large_word.py build/release/quillomat 3

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the web zip in PACKAGE_DIR from the zip itself: unpacked into a temporary folder, it
-# holds one folder with the page, README.txt and LICENSE.txt and nothing else, and that page
-# passes the browser tests from there.
+# holds one folder with the page (index.html and the files it loads), README.txt and
+# LICENSE.txt and nothing else, and that page passes the browser tests from there.
 #   web/package_check.sh PACKAGE_DIR
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
@@ -14,8 +14,10 @@ unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 unzip -q "$zip" -d "$unpacked"
 
-expected=$(printf '%s\n' LICENSE.txt README.txt index.html page.css page.js quillomat.js | sed "s|^|$name/|")
-actual=$(cd "$unpacked" && find . -type f | sed 's|^\./||' | sort)
+# index.html, the files it names, README.txt and LICENSE.txt.
+page=$(grep -o -e 'src="[^"]*"' -e 'href="[^"]*"' "$source_dir/web/index.html" | cut -d '"' -f 2 | grep -v '^data:')
+expected=$(printf '%s\n' LICENSE.txt README.txt index.html $page | LC_ALL=C sort | sed "s|^|$name/|")
+actual=$(cd "$unpacked" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 if [ "$actual" != "$expected" ]; then
   echo "$zip holds:" >&2
   echo "$actual" >&2

@@ -2,8 +2,12 @@
 // each way, so the JavaScript side needs nothing but the heap views.
 #include <emscripten/emscripten.h>
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <sstream>
 #include <string>
+#include <type_traits>
 
 #include "console/code_page_852.h"
 #include "console/dialogue.h"
@@ -15,6 +19,21 @@ namespace {
 // The bytes the page hands over, and the bytes of the last answer, trace or symbol.
 std::string input;
 std::string output;
+
+// The layout of quillomat::ConversionState that the page reads through the offsets below, pinned,
+// so that a field moved or retyped in the converter stops this build instead of the page quietly
+// reading another field.
+static_assert(std::is_standard_layout_v<quillomat::ConversionState>);
+static_assert(std::is_same_v<decltype(quillomat::ConversionState::symbolIndices),
+                             std::array<std::int32_t, quillomat::maxTextLength + 1>>);
+static_assert(std::is_same_v<decltype(quillomat::ConversionState::currentChar), std::int32_t>);
+static_assert(std::is_same_v<decltype(quillomat::ConversionState::symbolCount), std::int32_t>);
+static_assert(std::is_same_v<decltype(quillomat::ConversionState::upperText),
+                             std::array<char, quillomat::maxTextLength + 1>>);
+static_assert(offsetof(quillomat::ConversionState, symbolIndices) == 0);
+static_assert(offsetof(quillomat::ConversionState, currentChar) == 256);
+static_assert(offsetof(quillomat::ConversionState, symbolCount) == 260);
+static_assert(offsetof(quillomat::ConversionState, upperText) == 264);
 
 }  // namespace
 
@@ -47,15 +66,14 @@ EMSCRIPTEN_KEEPALIVE int quillomatOutputSize()
 // bytes, into the output. Returns how many bytes of the input it read: the word ends there,
 // and it is the whole input when the reading reached its end. A caller that handed over only
 // the start of a longer input hands over more when all of it was read.
+// readAndReport reads through the stream buffer and never sets the stream's state, so
+// tellg() is always the buffer's position, the input's size once all of it was read.
 EMSCRIPTEN_KEEPALIVE int quillomatAnswer()
 {
     std::istringstream in(input);
     std::ostringstream out;
     quillomat::readAndReport(in, out);
     output = out.str();
-    if (in.eof()) {
-        return static_cast<int>(input.size());
-    }
     return static_cast<int>(in.tellg());
 }
 
@@ -78,6 +96,35 @@ EMSCRIPTEN_KEEPALIVE int quillomatConvert(int trace)
 EMSCRIPTEN_KEEPALIVE const quillomat::ConversionState* quillomatState()
 {
     return &quillomat::conversionState;
+}
+
+// Where the page finds the fields of quillomatState()'s record, in bytes from its start; the
+// page works out no offset of its own.
+// symbolIndices: maxTextLength + 1 int32 entries, of which symbolCount are valid.
+EMSCRIPTEN_KEEPALIVE int quillomatSymbolIndicesOffset()
+{
+    return static_cast<int>(offsetof(quillomat::ConversionState, symbolIndices));
+}
+
+EMSCRIPTEN_KEEPALIVE int quillomatCurrentCharOffset()
+{
+    return static_cast<int>(offsetof(quillomat::ConversionState, currentChar));
+}
+
+EMSCRIPTEN_KEEPALIVE int quillomatSymbolCountOffset()
+{
+    return static_cast<int>(offsetof(quillomat::ConversionState, symbolCount));
+}
+
+// upperText: quillomatUpperTextSize() bytes, the text and then 0 bytes.
+EMSCRIPTEN_KEEPALIVE int quillomatUpperTextOffset()
+{
+    return static_cast<int>(offsetof(quillomat::ConversionState, upperText));
+}
+
+EMSCRIPTEN_KEEPALIVE int quillomatUpperTextSize()
+{
+    return static_cast<int>(sizeof(quillomat::ConversionState::upperText));
 }
 
 EMSCRIPTEN_KEEPALIVE int quillomatSymbolCount()

@@ -5,8 +5,8 @@
 //   layout right after it ends the measure); beside it, window.quillomat.answer() alone;
 // - building the trace and showing its first step, for the worst 63-byte word;
 // - a pasted megabyte, from the input event to the too-long line drawn;
-// - the gzipped size of every file the page loads, each as a server would send it.
-import {readFileSync} from "node:fs";
+// - the gzipped size of the page's folder, each file as a server would send it.
+import {readdirSync, readFileSync} from "node:fs";
 import {gzipSync} from "node:zlib";
 import path from "node:path";
 import {fileURLToPath, pathToFileURL} from "node:url";
@@ -86,13 +86,16 @@ const figures = await page.evaluate(() => {
 });
 await browser.close();
 
+// The whole folder, which is what gets published; a file there that the page does not load
+// is named as such.
+const loadedNames = new Set(loaded.filter((u) => u.startsWith("file:")).map((u) => path.basename(fileURLToPath(u))));
 let gzipped = 0;
 let raw = 0;
 const files = [];
-for (const url of loaded.filter((u) => u.startsWith("file:"))) {
-  const bytes = readFileSync(fileURLToPath(url));
+for (const name of readdirSync(pageDir).sort()) {
+  const bytes = readFileSync(path.join(pageDir, name));
   const size = gzipSync(bytes, {level: 9}).length;
-  files.push(`${path.basename(fileURLToPath(url))} ${bytes.length} B, ${size} B gzipped`);
+  files.push(`${name} ${bytes.length} B, ${size} B gzipped${loadedNames.has(name) ? "" : ", not loaded by the page"}`);
   raw += bytes.length;
   gzipped += size;
 }
@@ -108,5 +111,5 @@ console.log(`trace and first step, worst 63-byte word: median ${ms(figures.trace
 console.log(`a pasted megabyte to the too-long line drawn: median ${ms(figures.pastedMedian)}, ` +
             `worst ${ms(figures.pastedMax)} (15 pastes; Chromium's own layout of the field ` +
             `holding it, before the event: median ${ms(figures.fieldLayoutMedian)})`);
-console.log(`the page's files: ${raw} B, ${gzipped} B gzipped = ${(gzipped / 1024).toFixed(1)} KiB (limit 100 KiB)`);
+console.log(`the page's folder: ${raw} B, ${gzipped} B gzipped = ${(gzipped / 1024).toFixed(1)} KiB (limit 100 KiB)`);
 for (const file of files) console.log("  " + file);

@@ -1,0 +1,149 @@
+// The player's model under node, with no browser: the steps of the native converter's traces,
+// each checked against what its line and the lines around it print, and the sentences of a
+// few steps.
+import {test} from "node:test";
+import assert from "node:assert/strict";
+import {execFileSync} from "node:child_process";
+import {createRequire} from "node:module";
+import path from "node:path";
+import {fileURLToPath} from "node:url";
+
+const sourceDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+const tool = path.join(sourceDir, "build/debug/tests/quillomat_native_tool");
+const {stepsOf, sentenceOf} = createRequire(import.meta.url)("../steps.js");
+
+// The native converter's trace of the bytes written in hex, as lines without line feeds.
+function nativeLines(hex) {
+  const trace = execFileSync(tool, ["trace", hex], {maxBuffer: 1 << 24}).toString("utf8");
+  assert.ok(trace === "" || trace.endsWith("\n"));
+  return trace.split("\n").slice(0, -1);
+}
+
+// Each line in full, as the converter writes it, with what it prints.
+const lineForms = [
+  ["start", /^Rozpoczęto przetwarzanie znaku '(?<current>.)' \(następny: '(?<next>.)'\)$/],
+  ["pass", /^foundSymbol = 0; o = (?<pass>[01])$/],
+  ["comparison", /^Pierwiastek: (?<entry>..); Znaki: (?<current>.)(?<next>.); currentChar = (?<position>\d+); o = (?<pass>[01]); s = (?<index>\d+)$/],
+  ["match", /^Pierwiastek (?<entry>..) pasuje do znaków '(?<current>.)' i '(?<next>.)'!$/],
+  ["match", /^Pierwiastek (?<entry>.) {2}pasuje do znaku '(?<current>.)'!$/],
+  ["passEnd", /^o = (?<ended>[12])$/],
+];
+
+function readLine(line) {
+  for (const [kind, form] of lineForms) {
+    const found = form.exec(line);
+    if (found) return {kind, ...found.groups};
+  }
+  throw new Error("no form of line fits " + JSON.stringify(line));
+}
+
+// Words with each way of the search, and the entries the converter takes for each: two
+// letters, one letter, a failure after a symbol, a 0 byte after a symbol, a 0 byte first
+// (no text, no trace) and the worst 63-byte word.
+const words = [
+  {shows: "co", hex: "636f", taken: [26], found: true, lines: 31},
+  {shows: "carbon", hex: Buffer.from("carbon").toString("hex"), taken: [19, 36, 7, 6], found: true},
+  {shows: "nag", hex: "6e6167", taken: [10], found: false},
+  {shows: "a 0 byte after a symbol", hex: "620062", taken: [4], found: true},
+  {shows: "a 0 byte first", hex: "0063", taken: [], found: false, lines: 0},
+  {shows: "u 63 times, the worst", hex: "75".repeat(63), taken: Array(63).fill(91), found: true, lines: 13608},
+];
+
+for (const word of words) {
+  test(`the steps say what the native trace's lines say: ${word.shows}`, () => {
+    const lines = nativeLines(word.hex);
+    const read = lines.map(readLine);
+    const steps = stepsOf(lines);
+    assert.equal(steps.length, lines.length);
+    if (word.lines !== undefined) assert.equal(lines.length, word.lines);
+
+    // The comparison that each line belongs to: the one after the start of a character or
+    // of a pass, the one before a match or the end of a pass.
+    const comparisonNear = (i, direction) => {
+      let j = i;
+      while (read[j].kind !== "comparison") j += direction;
+      return read[j];
+    };
+    let matches = 0;
+    read.forEach((line, i) => {
+      const step = steps[i];
+      const where = `line ${i + 1}: ${JSON.stringify(lines[i])}`;
+      assert.equal(step.kind, line.kind, where);
+      if (line.kind === "match") ++matches;
+      assert.equal(step.chosen, matches, where);
+      const near = comparisonNear(i, line.kind === "start" || line.kind === "pass" ? 1 : -1);
+      assert.equal(step.position, Number(near.position), where);
+      assert.equal(step.pass, line.kind === "passEnd" ? Number(line.ended) - 1 : Number(near.pass), where);
+      const next = read[i + 1];
+      const before = read[i - 1];
+      switch (line.kind) {
+        case "comparison":
+          assert.equal(step.entry, Number(line.index), where);
+          assert.equal(step.matched, next?.kind === "match", where);
+          assert.equal(step.letters, line.pass === "0" && line.next !== "\0" ? 2 : 1, where);
+          break;
+        case "match":
+          // The match follows the comparison that matched, and names its entry.
+          assert.equal(before.kind, "comparison", where);
+          assert.equal(before.entry.replace("\0", ""), line.entry, where);
+          assert.equal(step.entry, Number(before.index), where);
+          assert.equal(step.matched, true, where);
+          assert.equal(step.letters, line.next === undefined ? 1 : 2, where);
+          break;
+        case "passEnd":
+          assert.equal(step.matched, before.kind === "match", where);
+          assert.equal(step.entry, before.kind === "match" ? Number(read[i - 2].index) : -1, where);
+          break;
+        default:
+          assert.equal(step.entry, -1, where);
+          assert.equal(step.matched, false, where);
+      }
+      // A character starts where the symbol before it ended.
+      if (line.kind === "start" && matches > 0) {
+        const lastMatch = read.slice(0, i).findLastIndex((earlier) => earlier.kind === "match");
+        const letters = read[lastMatch].next === undefined ? 1 : 2;
+        assert.equal(step.position, Number(read[lastMatch - 1].position) + letters, where);
+      }
+    });
+    assert.deepEqual(steps.filter((step) => step.kind === "match").map((step) => step.entry), word.taken);
+    assert.equal(steps.length > 0 && steps.at(-1).matched, word.found);
+  });
+}
+
+test("a line that the converter does not write is refused", () => {
+  assert.throws(() => stepsOf(["Rozpoczęto przetwarzanie znaku 'C' (następny: 'O')", "foundSymbol = 0; o = 0",
+                               "Znaki: CO"]), /not a line of the converter's trace/);
+});
+
+// The display forms of the table's entries, as the page has them from the converter.
+const symbols = Array.from({length: 118}, (_, index) => `#${index + 1}`);
+symbols[0] = "H";
+symbols[1] = "He";
+symbols[6] = "N";
+symbols[10] = "Na";
+symbols[26] = "Co";
+
+test("the sentences of the steps", () => {
+  const cases = [
+    ["co", 0, "Znak 1 słowa: „C”, po nim „O”."],
+    ["co", 1, "Przebieg 1: szukam symbolu z dwóch liter dla „CO”."],
+    ["co", 3, "Porównanie 2 ze 118: He wobec „CO”, nie pasuje."],
+    ["co", 28, "Porównanie 27 ze 118: Co wobec „CO”, pasuje."],
+    ["co", 29, "Co pasuje do „CO”: symbol 1 wyniku."],
+    ["co", 30, "Koniec przebiegu 1: znaleziony symbol Co. Całe słowo zapisane symbolami."],
+    ["nag", 0, "Znak 1 słowa: „N”, po nim „A”."],
+    ["nag", 13, "Na pasuje do „NA”: symbol 1 wyniku."],
+    ["nag", 14, "Koniec przebiegu 1: znaleziony symbol Na."],
+    ["nag", 15, "Znak 3 słowa: „G”, ostatni."],
+    ["nag", 16, "Przebieg 1: szukam symbolu z dwóch liter dla „G␀”."],
+    ["nag", 135, "Koniec przebiegu 1: żaden symbol z dwóch liter nie pasuje."],
+    ["nag", 136, "Przebieg 2: szukam symbolu z jednej litery dla „G”."],
+    ["nag", 137, "Porównanie 1 ze 118: H wobec „G”, nie pasuje."],
+    ["nag", 255, "Koniec przebiegu 2: żaden symbol nie pasuje do „G”, słowa nie da się zapisać."],
+  ];
+  const traces = {co: stepsOf(nativeLines("636f")), nag: stepsOf(nativeLines("6e6167"))};
+  for (const [word, index, sentence] of cases) {
+    const steps = traces[word];
+    assert.equal(sentenceOf(steps, index, Array.from(word.toUpperCase()), symbols), sentence, `${word}, step ${index + 1}`);
+  }
+});
