@@ -69,17 +69,26 @@
     // The console's answer to the input, with the bytes it read: [leading blanks and word],
     // and the word's own bytes. The console reads only the start of a long input, so only a
     // start is handed over, and more of it only when the reading used all of that start.
+    // The blanks before the word are skipped here, as the console's reading skips them, so
+    // that however many there are, none of them reaches the WebAssembly's memory: blanks are
+    // the bytes 0x09 to 0x0D and 0x20, which only the characters of the same codes encode to.
     function answerBytes(text) {
+      let blanks = 0;
+      for (let code = text.charCodeAt(0); (code >= 0x09 && code <= 0x0d) || code === 0x20;) {
+        code = text.charCodeAt(++blanks);
+      }
+      const rest = blanks > 0 ? text.slice(blanks) : text;
       for (let length = 4096; ; length *= 16) {
-        const whole = length >= text.length;
-        const bytes = encode(whole ? text : text.slice(0, length));
+        const whole = length >= rest.length;
+        const bytes = encode(whole ? rest : rest.slice(0, length));
         setInput(bytes);
         const read = module._quillomatAnswer();
         if (whole || read < bytes.length) {
           const wordSize = module._quillomatWordSize();
           return {
             output: outputBytes(),
-            read: read,
+            read: blanks + read,
+            blanks: blanks,
             word: bytes.slice(read - wordSize, read),
           };
         }
@@ -130,6 +139,15 @@
 
   function publish(converter) {
     window.quillomat = Object.freeze({
+      // The Polish name of entry index of the converter's symbols, undefined outside them.
+      elementName(index) {
+        return page.elementName(index);
+      },
+      // A covering of the word that the console reads from input by the converter's symbols,
+      // as entry indices, that keeps the greedy choices longest; null when none exists.
+      covering(input) {
+        return page.covering(converter.answerBytes(String(input)).word, converter.symbols);
+      },
       // What the console program writes after its prompt when its standard input holds input.
       answer(input) {
         return converter.decode(converter.answerBytes(String(input)).output);

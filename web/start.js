@@ -16,8 +16,11 @@
       stepIndex: -1,
       playTimer: 0,
       traceTimer: 0,
-      // The address's update, waiting for typing to pause.
+      // The address's update, waiting for typing to pause, and the update itself (or null).
       addressTimer: 0,
+      remember: null,
+      // The result as text, for the button that copies it.
+      resultText: "",
     };
   }
 
@@ -43,10 +46,31 @@
     return state.run;
   }
 
-  // The field's text answered as the console answers it, and the player set for its word.
-  function update(shown) {
+  // The explanation of a failure of the word (bytes), whose search chose prefix (entry
+  // indices): a covering the converter missed and where it departs, or the character that
+  // stops every split.
+  function explanationOf(converter, word, prefix) {
+    const covering = page.covering(word, converter.symbols);
+    if (covering !== null) return {prefix, covering, departure: page.departure(covering, prefix)};
+    const place = page.uncovered(word, converter.symbols);
+    return {prefix, covering: null, character: converter.decode(word.subarray(place, place + 1)), place};
+  }
+
+  // The result as text to share: the word, the console's answer, and on success the
+  // elements with their names and atomic numbers.
+  function resultText(converter, word, answer, indices) {
+    const lines = ["Słowo: „" + converter.decode(word) + "”", answer.trimEnd()];
+    if (indices !== null) {
+      lines.push(indices.map((index) => converter.symbols[index] + " – " + page.elementName(index) +
+                                        " (" + (index + 1) + ")").join(", "));
+    }
+    return lines.join("\n") + "\n";
+  }
+
+  // The text answered as the console answers it, and the player set for its word: the
+  // field's text, or the address's, which may hold line breaks that the field cannot.
+  function update(shown, text = shown.views.field.value) {
     const {converter, views, state} = shown;
-    const text = views.field.value;
     const result = converter.answerBytes(text);
     const word = result.word;
     const answer = converter.decode(result.output);
@@ -55,12 +79,16 @@
     const conversion = word.length <= converter.maxTextLength && word.length > 0
       ? converter.convertBytes(word, false) : null;
     const found = conversion !== null && conversion.found;
-    views.drawAnswer(answer, found ? conversion.symbols : null);
-    views.markChosen(found ? conversion.symbolIndices : []);
+    // An empty field shows the instruction and the examples, not the console's message.
+    const empty = text === "";
+    views.drawStart(empty);
+    views.drawAnswer(empty ? "" : answer, found ? conversion.symbolIndices : null);
+    views.markChosen(conversion !== null ? conversion.symbolIndices : []);
     // The converter stops on a 0 byte only when nothing before it was converted: then no
     // character is to blame.
     const stopAt = conversion !== null && !found &&
       conversion.currentChar < Array.from(conversion.upperText).length ? conversion.currentChar : -1;
+    views.drawExplanation(stopAt >= 0 ? explanationOf(converter, word, conversion.symbolIndices) : null);
     views.drawRead(text, result.read, result.read - word.length, stopAt);
 
     newWord(shown, word);
@@ -73,9 +101,16 @@
     if (views.traceDetails.open) state.traceTimer = setTimeout(() => showWholeTrace(shown), 0);
 
     // Chromium refuses more than a few hundred address changes in ten seconds, which a held
-    // key can reach, so the address follows the field once typing pauses.
+    // key can reach, so the address follows the field once typing pauses, and at once when
+    // the page is left or hidden.
     clearTimeout(state.addressTimer);
-    state.addressTimer = setTimeout(() => page.rememberInAddress(text, result.read, word.length), 150);
+    state.remember = () => {
+      clearTimeout(state.addressTimer);
+      state.remember = null;
+      page.rememberInAddress(text, result.read, result.read - word.length);
+    };
+    state.addressTimer = setTimeout(state.remember, 150);
+    state.resultText = resultText(converter, word, answer, found ? conversion.symbolIndices : null);
   }
 
   function showWholeTrace(shown) {
@@ -153,20 +188,71 @@
     });
 
     field.addEventListener("input", () => update(shown));
-    window.addEventListener("hashchange", () => {
-      const text = page.textFromAddress();
-      if (text !== field.value) {
-        field.value = text;
+    window.addEventListener("hashchange", () => fromAddress(shown));
+    // Leaving or hiding the page right after a keystroke still leaves it in the address.
+    const flush = () => {
+      if (state.remember) state.remember();
+    };
+    window.addEventListener("pagehide", flush);
+    document.addEventListener("visibilitychange", flush);
+    for (const example of views.examples) {
+      example.addEventListener("click", () => {
+        field.value = example.dataset.word;
         update(shown);
-      }
+        field.focus();
+      });
+    }
+    views.share.link.addEventListener("click", () => {
+      flush();
+      copy(views, location.href, "Skopiowano link do tego słowa.");
     });
+    views.share.result.addEventListener("click", () => {
+      copy(views, state.resultText, "Skopiowano wynik.");
+    });
+  }
+
+  // Copies text with the clipboard API, or, where that is refused, with a selected field and
+  // the older copy command; the confirmation, or the refusal, is announced politely.
+  function copy(views, text, done) {
+    const fallback = () => {
+      const area = document.createElement("textarea");
+      area.value = text;
+      area.setAttribute("readonly", "");
+      area.className = "visually-hidden";
+      document.body.append(area);
+      area.select();
+      let copied = false;
+      try {
+        copied = document.execCommand("copy");
+      } catch {
+        copied = false;
+      }
+      area.remove();
+      views.drawShareStatus(copied ? done : "Przeglądarka nie pozwoliła skopiować. Zaznacz i skopiuj sam: " + text);
+    };
+    if (navigator.clipboard && navigator.clipboard.writeText) {
+      navigator.clipboard.writeText(text).then(() => views.drawShareStatus(done), fallback);
+    } else {
+      fallback();
+    }
+  }
+
+  // The address's text answered; the field shows it as it can.
+  function fromAddress(shown) {
+    const text = page.textFromAddress();
+    if (text !== shown.views.field.value) {
+      shown.views.field.value = page.fieldText(text);
+      update(shown, text);
+    }
   }
 
   function start(converter) {
     const shown = {converter: converter, views: page.makeViews(converter.symbols), state: initialState()};
     listen(shown);
-    if (location.hash) shown.views.field.value = page.textFromAddress();
-    update(shown);
+    shown.views.enable();
+    const text = page.textFromAddress();
+    shown.views.field.value = page.fieldText(text);
+    update(shown, text);
 
     // The first long trace also compiles the trace's code paths, the steps' included; a
     // short one while the page is idle does that in advance, so the first press of the

@@ -31,15 +31,35 @@
     const sentenceView = byId("step-text");
     const traceDetails = byId("trace");
     const traceView = byId("trace-text");
+    const field = byId("word");
+    const explainView = byId("explain");
+    const examples = Array.from(document.querySelectorAll("#start [data-word]"));
+    const share = {link: byId("share-link"), result: byId("share-result")};
+    const shareStatus = byId("share-status");
+    const startView = byId("start");
+
+    // A cell's accessible name: the element's name, its symbol and its atomic number, and
+    // where the symbol stands in the answer when it is chosen.
+    function cellLabel(index, places) {
+      const label = page.elementName(index) + ", " + symbols[index] + ", liczba atomowa " + (index + 1);
+      if (places.length === 0) return label;
+      const ordinals = places.map((place) => place + ".");
+      const listed = ordinals.length === 1 ? ordinals[0]
+        : ordinals.slice(0, -1).join(", ") + " i " + ordinals[ordinals.length - 1];
+      return label + ", wybrany: " + listed + " symbol";
+    }
 
     // One cell an element, at its place, and a cell for each of the two series below.
     const cells = symbols.map((symbol, index) => {
       const cell = element("div", "cell");
       cell.dataset.index = String(index);
+      cell.setAttribute("role", "listitem");
+      cell.setAttribute("aria-label", cellLabel(index, []));
       const [row, column] = page.tablePlace(index + 1);
       cell.style.gridRow = String(row);
       cell.style.gridColumn = String(column);
-      cell.append(element("span", "number", String(index + 1)), element("span", "symbol", symbol));
+      cell.append(element("span", "number", String(index + 1)), element("span", "symbol", symbol),
+                  element("span", "name", page.elementName(index)));
       return cell;
     });
     const series = page.seriesPlaces.map(([row, column, text]) => {
@@ -51,14 +71,30 @@
     });
     table.replaceChildren(...cells, ...series);
 
-    // The chosen cells carry their places in the answer, "1 2" for a symbol taken twice.
+    // The chosen cells carry their places in the answer, "1 2" for a symbol taken twice, and
+    // show at most three of them ("1, 5, 9…"); the whole list is in the cell's name, and shown
+    // when the cell, which a chosen cell alone can be, has the focus.
     function markChosen(indices) {
-      for (const cell of table.querySelectorAll("[data-chosen]")) delete cell.dataset.chosen;
+      for (const cell of table.querySelectorAll("[data-chosen]")) {
+        delete cell.dataset.chosen;
+        delete cell.dataset.places;
+        delete cell.dataset.placesShort;
+        cell.removeAttribute("tabindex");
+        cell.setAttribute("aria-label", cellLabel(Number(cell.dataset.index), []));
+      }
       const places = new Map();
       indices.forEach((index, place) => {
-        places.set(index, (places.has(index) ? places.get(index) + " " : "") + (place + 1));
+        if (!places.has(index)) places.set(index, []);
+        places.get(index).push(place + 1);
       });
-      for (const [index, value] of places) cells[index].dataset.chosen = value;
+      for (const [index, list] of places) {
+        const cell = cells[index];
+        cell.dataset.chosen = list.join(" ");
+        cell.dataset.places = list.join(", ");
+        cell.dataset.placesShort = list.length > 3 ? list.slice(0, 3).join(", ") + "…" : cell.dataset.places;
+        cell.tabIndex = 0;
+        cell.setAttribute("aria-label", cellLabel(index, list));
+      }
     }
 
     // The cell of the entry compared or matched, or none for -1.
@@ -67,33 +103,99 @@
       if (index >= 0) cells[index].dataset.compared = "";
     }
 
-    // The console's answer; after a success its symbols, at its end, become tiles.
-    function drawAnswer(answer, symbolsFound) {
+    // A tile of entry index: its symbol as text, its atomic number and name drawn from data-
+    // attributes, so that a tile's text is the symbol alone.
+    function tile(index) {
+      const node = element("span", "tile", symbols[index]);
+      node.dataset.index = String(index);
+      node.dataset.number = String(index + 1);
+      node.dataset.name = page.elementName(index);
+      return node;
+    }
+
+    function tiles(indices) {
       const parts = [];
-      const tail = symbolsFound ? symbolsFound.map((symbol) => symbol + " ").join("") : "";
-      if (symbolsFound && answer.endsWith(tail)) {
-        parts.push(document.createTextNode(answer.slice(0, answer.length - tail.length)));
-        for (const symbol of symbolsFound) {
-          parts.push(element("span", "tile", symbol), document.createTextNode(" "));
-        }
+      for (const index of indices) parts.push(tile(index), document.createTextNode(" "));
+      return parts;
+    }
+
+    // The console's answer; after a success its symbols, at its end, become tiles.
+    function drawAnswer(answer, indices) {
+      const parts = [];
+      const tail = indices ? indices.map((index) => symbols[index] + " ").join("") : "";
+      if (indices && answer.endsWith(tail)) {
+        parts.push(document.createTextNode(answer.slice(0, answer.length - tail.length)), ...tiles(indices));
       } else {
         parts.push(document.createTextNode(answer));
       }
-      answerView.classList.toggle("failed", !symbolsFound);
+      answerView.classList.toggle("failed", !indices && answer !== "");
       answerView.replaceChildren(...parts);
+    }
+
+    // The first count of the answer's symbols (indices) lit, in the table and as tiles, and
+    // the tiles after them shown as still to come; count >= indices.length lights them all.
+    function showChosenUpTo(indices, count) {
+      markChosen(indices.slice(0, count));
+      for (const node of answerView.querySelectorAll(".tile")) {
+        node.classList.toggle("to-come", Array.prototype.indexOf.call(node.parentNode.children, node) >= count);
+      }
+    }
+
+    // After a failure: the symbols chosen before it (prefix, entry indices), then either a
+    // covering the converter missed, from its departure from the prefix on, or the character
+    // that stops every split, at its place from 0; null for none of these.
+    function drawExplanation(explanation) {
+      if (explanation === null) {
+        explainView.hidden = true;
+        explainView.replaceChildren();
+        return;
+      }
+      const {prefix, covering, departure, character, place} = explanation;
+      const parts = [];
+      const found = element("p", "found");
+      if (prefix.length > 0) {
+        found.append("Przed zatrzymaniem program wybrał: ", ...tiles(prefix));
+      } else {
+        found.append("Program nie wybrał ani jednego symbolu.");
+      }
+      parts.push(found);
+      if (covering !== null) {
+        const shown = element("p", "covering");
+        shown.append("A jednak to słowo da się zapisać: ", ...tiles(covering));
+        for (const node of Array.from(shown.querySelectorAll(".tile")).slice(departure)) node.classList.add("departs");
+        parts.push(shown, element("p", "why",
+          "Program bierze najpierw symbol z dwóch liter i nigdy się nie cofa, więc tego zapisu nie znajduje. " +
+          "Ten zapis różni się od wyboru programu od " + (departure + 1) + ". symbolu (symbole w przerywanej ramce)."));
+      } else {
+        parts.push(element("p", "why", "Tego słowa nie da się zapisać symbolami pierwiastków przy żadnym podziale: " +
+          "żaden podział nie przechodzi przez znak „" + page.showNul(character) + "” (" + (place + 1) + ". znak słowa)."));
+      }
+      explainView.replaceChildren(...parts);
+      explainView.hidden = false;
+    }
+
+    // With an empty field, the instruction and the examples instead of an answer.
+    function drawStart(empty) {
+      startView.hidden = !empty;
     }
 
     // The input as the console reads it: the skipped blanks and the word, the character that
     // stopped the conversion (stopAt in the word, or -1), and the rest, which it never reads.
-    function drawRead(text, readCharacters, wordStart, stopAt) {
+    // The input as the console reads it: how many blanks it skipped (they are counted, not
+    // drawn, as they may be millions), the word, the character that stopped the conversion
+    // (stopAt in the word, or -1), and the rest, which it never reads. read and wordStart count
+    // characters of text; the blanks are one code unit each.
+    function drawRead(text, read, wordStart, stopAt) {
       // A character takes at most two code units: enough of the text for what was read and
       // 200 characters after it, however long the text is.
-      const taken = text.slice(0, 2 * readCharacters + 400);
+      const taken = text.slice(wordStart, wordStart + 2 * (read - wordStart) + 400);
       const characters = Array.from(taken);
       const parts = [];
-      const skipped = characters.slice(0, wordStart).join("");
-      if (skipped) parts.push(element("span", "skipped", skipped));
-      const wordCharacters = characters.slice(wordStart, readCharacters);
+      if (wordStart > 0) {
+        parts.push(element("span", "skipped", "Pominięte odstępy przed słowem: " + wordStart.toLocaleString("pl") + ". "));
+      }
+      const readCharacters = read - wordStart;
+      const wordCharacters = characters.slice(0, readCharacters);
       if (stopAt >= 0 && stopAt < wordCharacters.length) {
         parts.push(element("span", "word", page.showNul(wordCharacters.slice(0, stopAt).join(""))));
         const uncovered = element("mark", "uncovered", page.showNul(wordCharacters[stopAt]));
@@ -106,7 +208,7 @@
       const rest = characters.slice(readCharacters);
       if (rest.length > 0) {
         const shown = page.showNul(rest.slice(0, 200).join("")) +
-          (rest.length > 200 || taken.length < text.length ? "…" : "");
+          (rest.length > 200 || taken.length < text.length - wordStart ? "…" : "");
         const unread = element("span", "unread", shown);
         unread.title = "Tej części program nie czyta";
         parts.push(element("span", "visually-hidden", " Nieprzeczytane: "), unread);
@@ -156,32 +258,62 @@
       traceView.textContent = trace;
     }
 
+    // The share's confirmation, announced politely, and gone after a while.
+    let shareTimer = 0;
+    function drawShareStatus(text) {
+      clearTimeout(shareTimer);
+      shareStatus.textContent = text;
+      shareTimer = setTimeout(() => {
+        shareStatus.textContent = "";
+      }, 8000);
+    }
+
+    // The field and the share buttons, disabled while the converter loads; the player's
+    // controls follow its state.
+    function enable() {
+      for (const control of [field, share.link, share.result, controls.speed, ...examples]) control.disabled = false;
+    }
+
     return {
-      controls, player: byId("player"), field: byId("word"), traceDetails,
-      markChosen, markCompared, drawAnswer, drawRead, drawPlayerIdle, drawStep, drawPlaying, drawWholeTrace,
+      controls, player: byId("player"), field, traceDetails, examples, share,
+      markChosen, markCompared, drawAnswer, showChosenUpTo, drawExplanation, drawStart, drawRead,
+      drawPlayerIdle, drawStep, drawPlaying, drawWholeTrace, drawShareStatus, enable,
     };
   }
 
-  // The answer's place says that the converter could not start.
+  // The answer's place says that the converter could not start, why, and what to try; the
+  // controls, disabled in the page as it loads, stay so.
   function drawFailure() {
-    document.getElementById("answer").textContent = "Nie udało się uruchomić konwertera w tej przeglądarce.";
+    const answer = document.getElementById("answer");
+    answer.classList.add("failed");
+    answer.textContent = "Nie udało się uruchomić WebAssembly w tej przeglądarce, więc strona nie może " +
+      "zamieniać słów na symbole. Otwórz ją w nowszej lub innej przeglądarce albo włącz WebAssembly, " +
+      "jeśli wyłączają je ustawienia (na przykład tryb zwiększonej ochrony).";
+    document.getElementById("start").hidden = true;
   }
 
   // The address carries the text. A text too long for an address carries the part the
   // console reads, and when blanks by the thousand before the word make even that too long,
-  // the word alone: each gives the same answer.
-  function rememberInAddress(text, read, wordSize) {
+  // the word alone: each gives the same answer. read and wordStart count characters, the
+  // blanks before the word one code unit each.
+  function rememberInAddress(text, read, wordStart) {
     const encode = (part) => encodeURIComponent(part.toWellFormed ? part.toWellFormed() : part);
     let encoded = text.length <= 8000 ? encode(text) : "";
     if (text.length > 8000 || encoded.length > 8000) {
-      const readPart = Array.from(text.slice(0, 2 * read)).slice(0, read);
-      encoded = encode(readPart.join(""));
-      if (encoded.length > 8000) encoded = encode(readPart.slice(read - wordSize).join(""));
+      const word = Array.from(text.slice(wordStart, wordStart + 2 * (read - wordStart))).slice(0, read - wordStart).join("");
+      encoded = wordStart <= 2000 ? encode(text.slice(0, wordStart) + word) : "";
+      if (encoded === "" || encoded.length > 8000) encoded = encode(word);
     }
     const hash = encoded ? "#" + encoded : "";
     if (location.hash !== hash) {
       history.replaceState(null, "", hash || location.pathname + location.search);
     }
+  }
+
+  // The field cannot hold a line break, which the console reads as a blank: the field shows
+  // it as the space that it is to the console's reading.
+  function fieldText(text) {
+    return text.replace(/[\n\r]/g, " ");
   }
 
   // The text that the address carries. A run of escapes that is not UTF-8, and a "%" that
@@ -200,4 +332,5 @@
   page.drawFailure = drawFailure;
   page.rememberInAddress = rememberInAddress;
   page.textFromAddress = textFromAddress;
+  page.fieldText = fieldText;
 })(typeof module === "object" ? module.exports : (self.quillomatPage = self.quillomatPage || {}));
