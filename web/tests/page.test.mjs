@@ -49,7 +49,7 @@ for (const [from, base] of [["file://", () => fileUrl], ["a server on 127.0.0.1"
     assert.deepEqual(cells[117], [117, "118", "Og"]);
     await type(page, "carbon");
     assert.equal((await shown(page)).answer, "Gotowe!\n\nCa Rb O N ");
-    assert.deepEqual(await page.evaluate(() => Object.keys(window.quillomat).sort()), ["answer", "convert"]);
+    assert.deepEqual(await page.evaluate(() => Object.keys(window.quillomat).sort()), ["answer", "convert", "covering", "elementName"]);
     assertOwnRequestsOnly(page, base());
     // connect-src 'none': not even a data: URL may be fetched.
     assert.equal(await page.evaluate(() => fetch("data:,x").then(() => "fetched", () => "refused")), "refused");
@@ -69,11 +69,12 @@ describe("typing", () => {
      chosen: {19: "1", 36: "2", 7: "3", 6: "4"}},
     {shows: "a symbol used twice carries both places", text: "hh", answer: "Gotowe!\n\nH H ",
      tiles: ["H", "H"], chosen: {0: "1 2"}},
-    {shows: "a failure marks the uncovered character", text: "nag", answer: failure("G"), uncovered: "g"},
+    {shows: "a failure marks the uncovered character, and lights the symbols chosen before it", text: "nag",
+     answer: failure("G"), uncovered: "g", chosen: {10: "1"}},
     {shows: "the second word is not read", text: "he llo", answer: "Gotowe!\n\nHe ", tiles: ["He"],
      chosen: {1: "1"}, unread: " llo"},
     {shows: "a Polish letter is a character of code page 852", text: "żaba", answer: failure("ż"), uncovered: "ż"},
-    {shows: "an emoji becomes one ?", text: "b😀", answer: failure("?"), uncovered: "😀"},
+    {shows: "an emoji becomes one ?", text: "b😀", answer: failure("?"), uncovered: "😀", chosen: {4: "1"}},
     {shows: "a 0 byte first is no text, and no character to blame", text: "\0co", paste: true,
      answer: "Nie podano textu do konwersji\n"},
     {shows: "63 letters are converted", text: "c".repeat(63), answer: "Gotowe!\n\n" + "C ".repeat(63),
@@ -223,7 +224,9 @@ describe("the player", () => {
     assert.equal(await page.textContent("#step-line"), "o = 2");
     assert.equal(await page.textContent("#step-text"),
                  "Koniec przebiegu 2: żaden symbol nie pasuje do „G”, słowa nie da się zapisać.");
-    assert.equal(await page.$$eval("[data-chosen]", (all) => all.length), 0);
+    // The symbols chosen before the failure stay lit.
+    assert.deepEqual(await page.$$eval("[data-chosen]", (all) => all.map((cell) => [cell.dataset.index, cell.dataset.chosen])),
+                     [["10", "1"]]);
     assert.equal(await page.textContent("#step-word .current"), "G");
   });
 
