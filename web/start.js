@@ -19,6 +19,8 @@
       // The address's update, waiting for typing to pause, and the update itself (or null).
       addressTimer: 0,
       remember: null,
+      // When the address changed in the last ten seconds, the oldest first.
+      addressTimes: [],
       // The result as text, for the button that copies it.
       resultText: "",
     };
@@ -100,16 +102,27 @@
     // An opened trace follows the word, once its answer is drawn.
     if (views.traceDetails.open) state.traceTimer = setTimeout(() => showWholeTrace(shown), 0);
 
-    // Chromium refuses more than a few hundred address changes in ten seconds, which a held
-    // key can reach, so the address follows the field once typing pauses, and at once when
-    // the page is left or hidden.
+    // The address follows at once, so that a reload right after a keystroke keeps it (the
+    // browser takes the address to reload before the page hears of it). Chromium refuses more
+    // than 200 address changes in ten seconds, which a held key can reach: after 100 changes
+    // in ten seconds, changes come at most one in 125 ms, the last of a run when it pauses or
+    // when the page is left or hidden.
     clearTimeout(state.addressTimer);
     state.remember = () => {
       clearTimeout(state.addressTimer);
       state.remember = null;
+      state.addressTimes.push(performance.now());
       page.rememberInAddress(text, result.read, result.read - word.length);
     };
-    state.addressTimer = setTimeout(state.remember, 150);
+    const now = performance.now();
+    const times = state.addressTimes;
+    while (times.length > 0 && times[0] <= now - 10000) times.shift();
+    const wait = times.length < 100 ? 0 : times[times.length - 1] + 125 - now;
+    if (wait <= 0) {
+      state.remember();
+    } else {
+      state.addressTimer = setTimeout(state.remember, wait);
+    }
     state.resultText = resultText(converter, word, answer, found ? conversion.symbolIndices : null);
   }
 
