@@ -1,0 +1,92 @@
+// The classroom page where only Chromium's driver reaches: printed to PDF on A4 without
+// background graphics, with JavaScript off, and without WebAssembly.
+import {test, before, after} from "node:test";
+import assert from "node:assert/strict";
+import {launch, open, until, fileUrl} from "./browser.mjs";
+
+let browser;
+before(async () => {
+  browser = await launch();
+});
+after(() => browser?.close());
+
+// The page's controls: disabled while nothing can answer. enabled() names those that are not.
+const controls = ["#word", "#share-link", "#share-result", "#step-first", "#step-prev", "#step-play", "#step-next",
+                  "#step-last", "#step-speed", "#step-slider", "#start [data-word]"];
+
+function enabled(page) {
+  return page.evaluate((selectors) => selectors.filter((selector) => !document.querySelector(selector).disabled),
+                       controls);
+}
+
+for (const word of ["carbon", "nag", "c".repeat(63)]) {
+  test(`${word.slice(0, 10)} printed: one A4 page either way, marks without backgrounds, no controls`, async () => {
+    const page = await open(browser, fileUrl, {hash: "#" + word});
+    await page.emulateMedia({media: "print"});
+    const shown = await page.evaluate(() => {
+      const style = (node, pseudo) => getComputedStyle(node, pseudo);
+      const chosen = document.querySelector("#table [data-chosen]");
+      const plain = document.querySelector("#table .cell:not([data-chosen])");
+      const tile = document.querySelector("#answer .tile, #explain .tile");
+      return {
+        hidden: ["#word", ".share", ".player", "#start"].filter((s) => style(document.querySelector(s)).display !== "none"),
+        word: style(document.getElementById("read"), "::before").content,
+        chosenBorder: parseFloat(style(chosen).borderTopWidth),
+        plainBorder: parseFloat(style(plain).borderTopWidth),
+        places: style(chosen, "::after").content,
+        tileBorder: parseFloat(style(tile).borderTopWidth),
+        tileName: style(tile, "::after").content,
+        tileText: style(tile).color === style(document.body).color,
+        cells: document.querySelectorAll("#table [data-index]").length,
+      };
+    });
+    assert.deepEqual(shown.hidden, []);
+    assert.equal(shown.word, '"Słowo: "');
+    assert.ok(shown.chosenBorder >= 2 * shown.plainBorder, `borders ${shown.chosenBorder} and ${shown.plainBorder}`);
+    assert.notEqual(shown.places, "none");
+    assert.ok(shown.tileBorder >= 2);
+    assert.notEqual(shown.tileName, "none");
+    assert.ok(shown.tileText, "a printed tile's text is the page's text colour, not white on a lost background");
+    for (const landscape of [false, true]) {
+      const pdf = (await page.pdf({format: "A4", landscape, printBackground: false})).toString("latin1");
+      assert.equal(pdf.match(/\/Type\s*\/Page[^s]/g).length, 1, landscape ? "landscape" : "portrait");
+    }
+    await page.context().close();
+  });
+}
+
+test("with JavaScript off the page says it needs it, and the controls are disabled", async () => {
+  const context = await browser.newContext({javaScriptEnabled: false});
+  const page = await context.newPage();
+  await page.goto(fileUrl + "index.html");
+  assert.equal(await page.locator("noscript p").textContent(),
+               "Ta strona potrzebuje JavaScriptu. Włącz go w przeglądarce i wczytaj stronę ponownie, " +
+               "aby zapisywać słowa symbolami pierwiastków.");
+  assert.equal(await page.locator("noscript p").isVisible(), true);
+  assert.deepEqual(await enabled(page), []);
+  await context.close();
+});
+
+test("without WebAssembly the page says why and what to try, and the controls stay disabled", async () => {
+  const context = await browser.newContext();
+  await context.addInitScript(() => {
+    delete self.WebAssembly;
+  });
+  const page = await context.newPage();
+  await page.goto(fileUrl + "index.html#carbon");
+  await until(page, () => document.getElementById("answer").textContent !== "");
+  assert.equal(await page.textContent("#answer"),
+               "Nie udało się uruchomić WebAssembly w tej przeglądarce, więc strona nie może zamieniać słów na " +
+               "symbole. Otwórz ją w nowszej lub innej przeglądarce albo włącz WebAssembly, jeśli wyłączają je " +
+               "ustawienia (na przykład tryb zwiększonej ochrony).");
+  assert.deepEqual(await enabled(page), []);
+  assert.equal(await page.evaluate(() => window.quillomat), undefined);
+  assert.equal(await page.isVisible("#start"), false);
+  await context.close();
+});
+
+test("controls are enabled once the converter has loaded", async () => {
+  const page = await open(browser, fileUrl, {hash: "#co"});
+  assert.deepEqual(await enabled(page), controls);
+  await page.context().close();
+});
