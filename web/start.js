@@ -102,8 +102,9 @@
     // An opened trace follows the word, once its answer is drawn.
     if (views.traceDetails.open) state.traceTimer = setTimeout(() => showWholeTrace(shown), 0);
 
-    // The address follows at once, so that a reload right after a keystroke keeps it (the
-    // browser takes the address to reload before the page hears of it). Chromium refuses more
+    // The address follows as soon as the answer is drawn, so that a reload right after a
+    // keystroke keeps it (the browser takes the address to reload before the page hears of
+    // it). Chromium refuses more
     // than 200 address changes in ten seconds, which a held key can reach: after 100 changes
     // in ten seconds, changes come at most one in 125 ms, the last of a run when it pauses or
     // when the page is left or hidden.
@@ -118,11 +119,7 @@
     const times = state.addressTimes;
     while (times.length > 0 && times[0] <= now - 10000) times.shift();
     const wait = times.length < 100 ? 0 : times[times.length - 1] + 125 - now;
-    if (wait <= 0) {
-      state.remember();
-    } else {
-      state.addressTimer = setTimeout(state.remember, wait);
-    }
+    state.addressTimer = setTimeout(state.remember, Math.max(0, wait));
     state.resultText = resultText(converter, word, answer, found ? conversion.symbolIndices : null);
   }
 

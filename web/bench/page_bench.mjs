@@ -16,6 +16,16 @@ const pageDir = path.resolve(process.argv[2] || "build/web");
 const offlineFlags = ["--disable-background-networking", "--disable-component-update", "--no-first-run"];
 const browser = await chromium.launch({executablePath: "/usr/bin/chromium", args: offlineFlags});
 const page = await browser.newPage();
+// The WebAssembly's memory, kept where the figures can read its size.
+await page.addInitScript(() => {
+  const instantiate = WebAssembly.instantiate;
+  WebAssembly.instantiate = async function (...args) {
+    const result = await instantiate.apply(this, args);
+    const instance = result.instance || result;
+    self.quillomatMemory = Object.values(instance.exports).find((value) => value instanceof WebAssembly.Memory);
+    return result;
+  };
+});
 const loaded = [];
 page.on("request", (request) => loaded.push(request.url()));
 await page.goto(pathToFileURL(path.join(pageDir, "index.html")).href);
@@ -75,7 +85,23 @@ const figures = await page.evaluate(() => {
     document.getElementById("read").getBoundingClientRect();
     if (i % 2) pasted.push(performance.now() - start);
   }
+  // 16 MiB of blanks, then co: the blanks never reach the WebAssembly, whose memory stays.
+  const blanks = " ".repeat(1 << 24) + "co";
+  const flooded = [];
+  const memoryBefore = self.quillomatMemory.buffer.byteLength;
+  for (let i = 0; i < 20; ++i) {
+    field.value = i % 2 ? blanks : "co";
+    document.body.getBoundingClientRect();
+    const start = performance.now();
+    field.dispatchEvent(new Event("input"));
+    answer.getBoundingClientRect();
+    document.getElementById("read").getBoundingClientRect();
+    if (i % 2) flooded.push(performance.now() - start);
+  }
+  const floodAnswer = answer.textContent;
   return {
+    floodMedian: median(flooded), floodMax: Math.max(...flooded), floodAnswer,
+    memoryBefore, memoryAfter: self.quillomatMemory.buffer.byteLength,
     pastedMedian: median(pasted), pastedMax: Math.max(...pasted), fieldLayoutMedian: median(fieldLayout),
     answerDrawnMedian: median(drawn), answerDrawnP95: quantile(drawn, 0.95),
     answerAloneMedian: median(bare), bothMean: allTime / 1000,
@@ -111,5 +137,9 @@ console.log(`trace and first step, worst 63-byte word: median ${ms(figures.trace
 console.log(`a pasted megabyte to the too-long line drawn: median ${ms(figures.pastedMedian)}, ` +
             `worst ${ms(figures.pastedMax)} (15 pastes; Chromium's own layout of the field ` +
             `holding it, before the event: median ${ms(figures.fieldLayoutMedian)})`);
+console.log(`16 MiB of blanks then co to its answer drawn: median ${ms(figures.floodMedian)}, ` +
+            `worst ${ms(figures.floodMax)} (10 pastes; limit 100 ms); WebAssembly memory ` +
+            `${figures.memoryBefore} B before, ${figures.memoryAfter} B after (limit: unchanged)` +
+            (figures.floodAnswer === "Gotowe!\n\nCo " ? "" : `; WRONG ANSWER ${JSON.stringify(figures.floodAnswer)}`));
 console.log(`the page's folder: ${raw} B, ${gzipped} B gzipped = ${(gzipped / 1024).toFixed(1)} KiB (limit 100 KiB)`);
 for (const file of files) console.log("  " + file);
