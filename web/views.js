@@ -58,8 +58,11 @@
       const [row, column] = page.tablePlace(index + 1);
       cell.style.gridRow = String(row);
       cell.style.gridColumn = String(column);
-      cell.append(element("span", "number", String(index + 1)), element("span", "symbol", symbol),
-                  element("span", "name", page.elementName(index)));
+      // The name, long and small, is drawn from data-name, so that it adds no small text of
+      // the page's own; the cell's accessible name holds it.
+      const name = element("span", "name");
+      name.dataset.name = page.elementName(index);
+      cell.append(element("span", "number", String(index + 1)), element("span", "symbol", symbol), name);
       return cell;
     });
     const series = page.seriesPlaces.map(([row, column, text]) => {
@@ -141,6 +144,13 @@
       }
     }
 
+    // Tiles on a row of their own, after the sentence that introduces them.
+    function tileRow(indices) {
+      const row = element("span", "tiles");
+      row.append(...tiles(indices));
+      return row;
+    }
+
     // After a failure: the symbols chosen before it (prefix, entry indices), then either a
     // covering the converter missed, from its departure from the prefix on, or the character
     // that stops every split, at its place from 0; null for none of these.
@@ -154,14 +164,14 @@
       const parts = [];
       const found = element("p", "found");
       if (prefix.length > 0) {
-        found.append("Przed zatrzymaniem program wybrał: ", ...tiles(prefix));
+        found.append("Przed zatrzymaniem program wybrał:", tileRow(prefix));
       } else {
         found.append("Program nie wybrał ani jednego symbolu.");
       }
       parts.push(found);
       if (covering !== null) {
         const shown = element("p", "covering");
-        shown.append("A jednak to słowo da się zapisać: ", ...tiles(covering));
+        shown.append("A jednak to słowo da się zapisać:", tileRow(covering));
         for (const node of Array.from(shown.querySelectorAll(".tile")).slice(departure)) node.classList.add("departs");
         parts.push(shown, element("p", "why",
           "Program bierze najpierw symbol z dwóch liter i nigdy się nie cofa, więc tego zapisu nie znajduje. " +

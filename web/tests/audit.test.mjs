@@ -50,7 +50,7 @@ async function violations(page) {
   return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
 }
 
-test("axe-core: no violation loaded, answered, mid-step, after a failure and on a narrow screen", async () => {
+test("axe-core: no violation loaded, answered, mid-step, after failures, at 1920 px, printed and on a narrow screen", async () => {
   const browser = await launch();
   try {
     const states = [
@@ -64,6 +64,17 @@ test("axe-core: no violation loaded, answered, mid-step, after a failure and on 
       ["failure", {}, async (page) => {
         await type(page, "nag");
         await page.click("#step-last");
+      }],
+      ["failure with a covering, prefix and departure", {}, (page) => type(page, "conag")],
+      ["failure with no covering", {}, (page) => type(page, "nagg")],
+      ["a symbol chosen many times, focused", {}, async (page) => {
+        await type(page, "ccccc");
+        await page.focus('#table [data-index="5"]');
+      }],
+      ["1920 px", {viewport: {width: 1920, height: 1080}}, (page) => type(page, "nag")],
+      ["print", {}, async (page) => {
+        await type(page, "conag");
+        await page.emulateMedia({media: "print"});
       }],
       ["narrow screen", {viewport: {width: 320, height: 640}}, (page) => type(page, "carbon")],
     ];

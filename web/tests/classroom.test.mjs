@@ -58,7 +58,7 @@ describe("names", () => {
       cells: Object.fromEntries(["19", "36", "0", "117"].map((index) => {
         const cell = document.querySelector(`#table [data-index="${index}"]`);
         return [index, [cell.querySelector(".number").textContent, cell.querySelector(".symbol").textContent,
-                        cell.querySelector(".name").textContent, cell.getAttribute("aria-label"), cell.tabIndex]];
+                        cell.querySelector(".name").dataset.name, cell.getAttribute("aria-label"), cell.tabIndex]];
       })),
       names: [0, 19, 117, 118].map((index) => window.quillomat.elementName(index)),
     }));

@@ -1,18 +1,22 @@
-// Takes the README's screenshot of the real page: carbon answered, and the player on the
-// comparison that finds Ca.
+// Takes the README's screenshots of the real page: nag's failure explained, with the symbol
+// chosen before it lit and the covering that the program misses, at 1366 × 768 and on a
+// phone 390 px wide (the whole page, beside the first as NAME-phone.png).
 //   node web/tests/screenshot.mjs OUTPUT.png
 import path from "node:path";
 import {launch, open, type, fileUrl} from "./browser.mjs";
 
 const output = path.resolve(process.argv[2] || "doc/web.png");
+const phone = output.replace(/\.png$/, "") + "-phone.png";
 const browser = await launch();
 try {
-  const page = await open(browser, fileUrl, {viewport: {width: 1000, height: 800}});
-  await type(page, "carbon");
-  await page.click("#step-first");
-  while (!(await page.textContent("#step-text")).includes("Ca wobec")) await page.click("#step-next");
-  await page.screenshot({path: output, fullPage: true});
-  console.log("wrote " + output);
+  for (const [file, viewport, fullPage] of [[output, {width: 1366, height: 768}, false],
+                                            [phone, {width: 390, height: 844}, true]]) {
+    const page = await open(browser, fileUrl, {viewport});
+    await type(page, "nag");
+    await page.screenshot({path: file, fullPage});
+    console.log("wrote " + file);
+    await page.context().close();
+  }
 } finally {
   await browser.close();
 }
