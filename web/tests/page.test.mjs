@@ -198,8 +198,8 @@ describe("the player", () => {
     const match = steps.findIndex((step) => step.line.startsWith("Pierwiastek CO pasuje"));
     assert.equal(match, 29);
     assert.deepEqual(steps[match - 1].compared, ["26"]);
-    assert.equal(steps[match - 1].text, "Porównanie 27 ze 118: Co wobec „CO”, pasuje.");
-    assert.equal(steps[3].text, "Porównanie 2 ze 118: He wobec „CO”, nie pasuje.");
+    assert.equal(steps[match - 1].text, "Porównuję Co (nr 27) z „CO”: pasuje!");
+    assert.equal(steps[3].text, "Porównuję He (nr 2) z „CO”: nie pasuje.");
     assert.equal(steps[2].line, "Pierwiastek: H␀; Znaki: CO; currentChar = 0; o = 0; s = 0");
     assert.equal(steps[2].current, "CO");
     assert.deepEqual(steps[match].compared, ["26"]);
@@ -214,15 +214,15 @@ describe("the player", () => {
     assert.deepEqual(await page.$$eval("[data-compared]", (all) => all.map((cell) => cell.dataset.index)), ["26"]);
     await page.click("#trace summary");
     await until(page, () => document.getElementById("trace-text").textContent !== "");
-    assert.equal(await page.textContent("#trace-text"), trace);
+    assert.equal(await page.textContent("#trace-text"), trace.replaceAll("\0", "␀"));
   });
 
   test("a failing word ends on the character that no symbol covers", async () => {
     await type(page, "nag");
     await page.click("#step-last");
     assert.equal(await page.textContent("#step-line"), "o = 2");
-    assert.equal(await page.textContent("#step-text"),
-                 "Koniec przebiegu 2: żaden symbol nie pasuje do „G”, słowa nie da się zapisać.");
+    assert.equal(await page.textContent("#step-text"), "Koniec rundy 2: żaden symbol nie pasuje do „G”. " +
+                 "Program nie wraca do wcześniejszych wyborów, więc tu kończy bez wyniku.");
     assert.equal(await page.$$eval("[data-chosen]", (all) => all.length), 0);
     assert.equal(await page.textContent("#step-word .current"), "G");
   });
@@ -253,8 +253,12 @@ describe("the player", () => {
     if (!(await page.$eval("#trace", (details) => details.open))) await page.click("#trace summary");
     await type(page, "nag");
     assert.equal(await page.getAttribute("#step-slider", "aria-valuetext"), null);
-    const trace = await page.evaluate(() => window.quillomat.convert("nag", true).trace);
-    await until(page, (expected) => document.getElementById("trace-text").textContent === expected, trace);
+    // The opened trace draws the lines in its view, from the first.
+    const trace = await page.evaluate(() => window.quillomat.convert("nag", true).trace.replaceAll("\0", "␀"));
+    await until(page, (expected) => {
+      const drawn = document.getElementById("trace-text").textContent;
+      return drawn !== "" && expected.startsWith(drawn);
+    }, trace);
   });
 
   test("a word that starts with a 0 byte has no step to play", async () => {
