@@ -59,6 +59,31 @@ const figures = await page.evaluate(() => {
     traced.push(performance.now() - start);
   }
   const steps = document.getElementById("step-count").textContent;
+  // Typing with the whole trace open on u×63: each keystroke until its answer and the
+  // trace's box are laid out. The box follows the word once typing pauses, which is timed
+  // apart: the word's steps found and the lines in view drawn, as when the trace is opened.
+  const details = document.getElementById("trace");
+  const traceBox = document.getElementById("trace-text");
+  details.open = true;
+  const typedOpen = [];
+  for (let i = 0; i < 200; ++i) {
+    field.value = i % 2 ? worst : worst.slice(1);
+    const start = performance.now();
+    field.dispatchEvent(new Event("input"));
+    answer.getBoundingClientRect();
+    traceBox.getBoundingClientRect();
+    typedOpen.push(performance.now() - start);
+  }
+  const opened = [];
+  for (let i = 0; i < 20; ++i) {
+    field.value = i % 2 ? worst : worst.slice(1);
+    field.dispatchEvent(new Event("input"));
+    const start = performance.now();
+    details.dispatchEvent(new Event("toggle"));
+    traceBox.getBoundingClientRect();
+    opened.push(performance.now() - start);
+  }
+  details.open = false;
   // A pasted megabyte: the console reads 64 bytes of it.
   const megabyte = "h".repeat(1 << 20);
   const pasted = [];
@@ -81,6 +106,8 @@ const figures = await page.evaluate(() => {
     answerAloneMedian: median(bare), bothMean: allTime / 1000,
     traceFirstStepMedian: median(traced), traceFirstStepMax: Math.max(...traced),
     traceBytes: window.quillomat.convert(worst, true).trace.length,
+    typedOpenMedian: median(typedOpen), typedOpenP95: quantile(typedOpen, 0.95),
+    openedMedian: median(opened), openedMax: Math.max(...opened),
     steps: steps,
   };
 });
@@ -108,6 +135,10 @@ console.log(`  window.quillomat.answer() alone: median ${ms(figures.answerAloneM
 console.log(`trace and first step, worst 63-byte word: median ${ms(figures.traceFirstStepMedian)}, ` +
             `worst ${ms(figures.traceFirstStepMax)} (30 runs, ${figures.traceBytes} characters, ` +
             `${figures.steps.replace(/^Krok 1 z (\d+)\.$/, "$1 steps")}; limit 50 ms)`);
+console.log(`keystroke to answer drawn, whole trace open, u×63: median ${ms(figures.typedOpenMedian)}, ` +
+            `95th percentile ${ms(figures.typedOpenP95)} (200 keystrokes; limit 16 ms median)`);
+console.log(`  the open trace following the word once typing pauses: median ${ms(figures.openedMedian)}, ` +
+            `worst ${ms(figures.openedMax)} (20 words)`);
 console.log(`a pasted megabyte to the too-long line drawn: median ${ms(figures.pastedMedian)}, ` +
             `worst ${ms(figures.pastedMax)} (15 pastes; Chromium's own layout of the field ` +
             `holding it, before the event: median ${ms(figures.fieldLayoutMedian)})`);

@@ -50,7 +50,7 @@ async function violations(page) {
   return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
 }
 
-test("axe-core: no violation loaded, answered, mid-step, after a failure and on a narrow screen", async () => {
+test("axe-core: no violation loaded, answered, mid-step, after a failure, on a narrow screen, by decision and at 1920 px", async () => {
   const browser = await launch();
   try {
     const states = [
@@ -66,6 +66,17 @@ test("axe-core: no violation loaded, answered, mid-step, after a failure and on 
         await page.click("#step-last");
       }],
       ["narrow screen", {viewport: {width: 320, height: 640}}, (page) => type(page, "carbon")],
+      ["decision mode", {}, async (page) => {
+        await page.click("#step-by-decision");
+        await type(page, "carbon");
+        await page.click("#step-next");
+        await page.click("#step-next");
+      }],
+      ["mid-step at 1920 px", {viewport: {width: 1920, height: 1080}}, async (page) => {
+        await type(page, "carbon");
+        await page.fill("#step-slider", "40");
+        await page.click("#trace summary");
+      }],
     ];
     for (const [state, options, reach] of states) {
       const page = await open(browser, server.url, options);
