@@ -256,6 +256,14 @@
     };
     views.traceView.addEventListener("scroll", redrawTrace);
     window.addEventListener("resize", redrawTrace);
+    // A printed page holds the whole answer, whatever step the player stands on.
+    window.addEventListener("beforeprint", () => {
+      views.markChosen(state.chosen);
+      views.showChosenUpTo(Infinity);
+    });
+    window.addEventListener("afterprint", () => {
+      if (state.stepIndex >= 0) show(shown, state.stepIndex, false);
+    });
 
     field.addEventListener("input", () => update(shown));
     window.addEventListener("hashchange", () => {

@@ -81,6 +81,16 @@ describe("nothing ahead of time", () => {
     const state = await page.evaluate(playerState);
     assert.equal(state.text, "Runda 1: Ca pasuje do „CA”. Biorę go jako 1. symbol wyniku. Dalej 3. znak, „R”.");
     assert.deepEqual([state.chosen, state.coming], [chosenOf(1), 3]);
+    // Printing mid-step prints the whole answer, and the step comes back after.
+    const printed = await page.evaluate(() => {
+      const lit = () => document.querySelectorAll("[data-chosen]").length + "/" +
+        document.querySelectorAll("#answer .tile[data-coming]").length;
+      window.dispatchEvent(new Event("beforeprint"));
+      const during = lit();
+      window.dispatchEvent(new Event("afterprint"));
+      return [during, lit()];
+    });
+    assert.deepEqual(printed, ["4/0", "1/3"]);
     // A new word leaves the player: its whole answer is lit.
     await type(page, "co");
     assert.deepEqual(await page.evaluate(playerState).then((s) => [s.chosen, s.coming]), [{26: "1"}, 0]);
