@@ -12,7 +12,9 @@
 #                 minimal one
 #   make package  the release packages into build/packages: the Windows zip, the Linux
 #                 tarball and the Debian package
-#   make package-check  each package checked from the package itself, here and on Debian 11
+#   make package-check  each package checked from the package itself, here, on Debian 11 and
+#                 on Debian 13, the arm64 ones under qemu
+#   make test-arm64     the debug build for arm64, its tests under qemu
 #   make reproducible   the packages built twice, from two clones, and compared bit for bit
 #
 #   make web      the web page into build/web, with Debian's emscripten
@@ -36,6 +38,7 @@ $(error make $(or $(MAKECMDGOALS),run) cannot start without the Debian packages 
 endif
 
 PRESETS := debug release sanitize windows package-linux web
+PRESETS += debug-arm64 package-linux-arm64
 BUILDS := $(PRESETS:=-build)
 .PHONY: $(BUILDS) wine-prefix linux-sysroot
 
@@ -126,12 +129,14 @@ linux-sysroot:
 
 package-linux-build: linux-sysroot
 
-package: package-linux-build windows-build web-build
+package: package-linux-build package-linux-arm64-build windows-build web-build
 	rm -rf build/packages
 	$(REPRODUCIBLY) cpack --preset linux
+	$(REPRODUCIBLY) cpack --preset linux-arm64
 	$(REPRODUCIBLY) cpack --preset windows
 	$(REPRODUCIBLY) cpack --preset web
 	$(REPRODUCIBLY) python3 packaging/normalize_packages.py build/packages
+	bash packaging/build_record.sh write build/packages/BUILD-RECORD $(LINUX_SYSROOT) $(LINUX_ARM64_SYSROOT)
 	cd build/packages && find . -maxdepth 1 -type f ! -name SHA256SUMS -printf '%P\n' | LC_ALL=C sort | \
 	  xargs -r sha256sum >SHA256SUMS
 
@@ -139,16 +144,48 @@ package: package-linux-build windows-build web-build
 # and the web zip's page through the browser tests.
 PROGRAM_TESTS := build/debug/tests/quillomat_program_tests
 
-package-check: package debug-build wine-prefix $(WEB_NODE_MODULES)
+package-check: package debug-build wine-prefix $(WEB_NODE_MODULES) arm64-test-root debian13-test-root
 	$(WINE_ENV) bash tests/package_check.sh build/packages $(PROGRAM_TESTS) build/package-linux build/windows
 	bash tests/debian11_check.sh build/packages $(PROGRAM_TESTS) build/package-linux $(LINUX_SYSROOT)
+	bash tests/arm64_check.sh build/packages $(PROGRAM_TESTS) build/package-linux-arm64 \
+	  $(LINUX_ARM64_SYSROOT) $(ARM64_TEST_ROOT)
+	bash tests/debian13_check.sh build/packages $(PROGRAM_TESTS) build/package-linux $(DEBIAN13_TEST_ROOT)
 	bash web/package_check.sh build/packages
 
 # `make package` twice, from two clones of the last commit, compared bit for bit.
-reproducible: linux-sysroot
-	bash tests/reproducible_check.sh $(LINUX_SYSROOT)
+reproducible: linux-sysroot linux-arm64-sysroot
+	bash tests/reproducible_check.sh $(LINUX_SYSROOT) $(LINUX_ARM64_SYSROOT)
 
 check: $(CHECKS)
+
+# arm64 (aarch64): the program built by the host's clang against an arm64 Debian 11 tree,
+# made without running any of its programs, and its tests run under qemu's user emulation,
+# called by name. The Debian packages' dependency comes from the arm64 libc6 in this
+# machine's dpkg database (dpkg --add-architecture arm64; apt-get install libc6:arm64), in
+# which dpkg-shlibdeps finds the library that the program's ELF class and machine ask for.
+LINUX_ARM64_SYSROOT ?= $(CURDIR)/build/debian11-arm64
+export QUILLOMAT_SYSROOT_ARM64 := $(LINUX_ARM64_SYSROOT)
+.PHONY: test-arm64 linux-arm64-sysroot arm64-test-root debian13-test-root
+
+linux-arm64-sysroot:
+	bash packaging/make_sysroot.sh $(LINUX_ARM64_SYSROOT) arm64
+
+package-linux-arm64-build debug-arm64-build: linux-arm64-sysroot
+
+test-arm64: debug-arm64-build
+	ctest --preset debug-arm64
+
+# Whole Debian systems that the package check installs the .deb packages in, made once under
+# build/: Debian 11 for arm64 (its programs run under qemu) and Debian 13 for amd64.
+include packaging/versions.env
+ARM64_TEST_ROOT ?= $(CURDIR)/build/debian11-arm64-root
+DEBIAN13_TEST_ROOT ?= $(CURDIR)/build/debian13-root
+
+arm64-test-root:
+	bash tests/make_test_root.sh $(ARM64_TEST_ROOT) arm64 $(QUILLOMAT_SYSROOT_SUITE)
+
+debian13-test-root:
+	bash tests/make_test_root.sh $(DEBIAN13_TEST_ROOT) amd64 trixie
 
 web: web-build
 

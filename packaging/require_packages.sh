@@ -29,8 +29,12 @@ command -v dpkg-query >/dev/null || exit 0
 mapfile -t needed < <(packages_of "$@")
 ((${#needed[@]} > 0)) || exit 0
 # One dpkg-query for all of them: a package it does not know is a package not installed.
-mapfile -t missing < <(dpkg-query -W -f='${db:Status-Status} ${Package}\n' "${needed[@]}" 2>/dev/null |
-                       awk '$1 == "installed" { print $2 }' |
+# A package of another architecture is named as apt names it, libc6:arm64: dpkg-query's
+# ${binary:Package} gives that name, and the machine's own architecture's name with
+# ":amd64" added where another architecture has the same package installed.
+native=$(dpkg --print-architecture)
+mapfile -t missing < <(dpkg-query -W -f='${db:Status-Status} ${binary:Package}\n' "${needed[@]}" 2>/dev/null |
+                       awk -v native=":$native" '$1 == "installed" { sub(native "$", "", $2); print $2 }' |
                        sort -u |
                        comm -13 - <(printf '%s\n' "${needed[@]}"))
 if ((${#missing[@]} > 0)); then
