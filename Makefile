@@ -140,16 +140,19 @@ package: package-linux-build package-linux-arm64-build windows-build web-build
 	cd build/packages && find . -maxdepth 1 -type f ! -name SHA256SUMS -printf '%P\n' | LC_ALL=C sort | \
 	  xargs -r sha256sum >SHA256SUMS
 
-# The programs in the packages go through the debug build's pipe tests, here and on Debian 11,
-# and the web zip's page through the browser tests.
+# The programs in the packages go through the debug build's pipe tests, here, on Debian 11
+# and on Debian 13 (the arm64 ones under qemu, there on an arm64 Debian 11), and the web
+# zip's page through the browser tests.
 PROGRAM_TESTS := build/debug/tests/quillomat_program_tests
 
 package-check: package debug-build wine-prefix $(WEB_NODE_MODULES) arm64-test-root debian13-test-root
 	$(WINE_ENV) bash tests/package_check.sh build/packages $(PROGRAM_TESTS) build/package-linux build/windows
-	bash tests/debian11_check.sh build/packages $(PROGRAM_TESTS) build/package-linux $(LINUX_SYSROOT)
-	bash tests/arm64_check.sh build/packages $(PROGRAM_TESTS) build/package-linux-arm64 \
+	bash tests/in_debian_root.sh $(LINUX_SYSROOT) \
+	  bash tests/debian_root_check.sh build/packages $(PROGRAM_TESTS) build/package-linux
+	bash tests/in_debian_root.sh $(DEBIAN13_TEST_ROOT) \
+	  bash tests/debian_root_check.sh --lintian build/packages $(PROGRAM_TESTS) build/package-linux
+	bash tests/arm64_check.sh build/packages $(PROGRAM_TESTS) build/package-linux-arm64 build/package-linux \
 	  $(LINUX_ARM64_SYSROOT) $(ARM64_TEST_ROOT)
-	bash tests/debian13_check.sh build/packages $(PROGRAM_TESTS) build/package-linux $(DEBIAN13_TEST_ROOT)
 	bash web/package_check.sh build/packages
 
 # `make package` twice, from two clones of the last commit, compared bit for bit.

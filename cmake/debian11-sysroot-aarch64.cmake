@@ -1,12 +1,10 @@
 # The Linux program for arm64 (aarch64): the host's clang, targeting aarch64, against the
 # arm64 Debian 11 tree that `packaging/make_sysroot.sh build/debian11-arm64 arm64` makes
 # (QUILLOMAT_SYSROOT_ARM64 from the environment names another copy). clang links with
-# aarch64-linux-gnu-ld, from Debian's binutils-aarch64-linux-gnu.
+# aarch64-linux-gnu-ld, from Debian's binutils-aarch64-linux-gnu; CMake finds the same
+# llvm-strip as for x86_64, which strips both.
 set(QUILLOMAT_SYSROOT_PROCESSOR aarch64)
 include(${CMAKE_CURRENT_LIST_DIR}/debian11-sysroot.cmake)
-# Named here: CMake takes the host's strip and objdump, which know no aarch64.
-set(CMAKE_STRIP aarch64-linux-gnu-strip)
-set(CMAKE_OBJDUMP aarch64-linux-gnu-objdump)
 
 # Tests of this build run under qemu's user emulation, called by name (no binfmt_misc
 # needed), with the tree as the root where it looks for the dynamic loader and libraries.
