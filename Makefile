@@ -16,6 +16,7 @@
 #                 on Debian 13, the arm64 ones under qemu
 #   make test-arm64     the debug build for arm64, its tests under qemu
 #   make reproducible   the packages built twice, from two clones, and compared bit for bit
+#                 (RELEASED=DIR: and with a release's BUILD-RECORD and SHA256SUMS)
 #
 #   make web      the web page into build/web, with Debian's emscripten
 #   make web-check      the page in headless Chromium: its tests, Lighthouse and axe-core
@@ -29,6 +30,7 @@
 # depends on the <preset>-build targets it needs and gets its line in
 # packaging/debian_packages.txt.
 CHECKS := test windows sanitize fuzz lint large-word package-check reproducible web-check
+CHECKS += test-arm64
 .PHONY: run $(CHECKS) bench package check web web-bench web-screenshot
 
 # Before anything starts: the Debian packages that the goals need and this machine lacks.
@@ -157,7 +159,7 @@ package-check: package debug-build wine-prefix $(WEB_NODE_MODULES) arm64-test-ro
 
 # `make package` twice, from two clones of the last commit, compared bit for bit.
 reproducible: linux-sysroot linux-arm64-sysroot
-	bash tests/reproducible_check.sh $(LINUX_SYSROOT) $(LINUX_ARM64_SYSROOT)
+	bash tests/reproducible_check.sh $(LINUX_SYSROOT) $(LINUX_ARM64_SYSROOT) $(RELEASED)
 
 check: $(CHECKS)
 
