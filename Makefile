@@ -16,8 +16,10 @@
 #   make reproducible   the packages built twice, from two clones, and compared bit for bit
 #
 #   make web      the web page into build/web, with Debian's emscripten
-#   make web-check      the page in headless Chromium: its tests, Lighthouse and axe-core
-#   make web-bench      the page's figures: answer and trace times, the folder's gzipped size
+#   make web-check      the page's tests in Chromium, Firefox and WebKit (QUILLOMAT_ENGINES
+#                       names fewer), Lighthouse and axe-core in Chromium
+#   make web-bench      the page's figures in each engine: answer and trace times, the
+#                       folder's gzipped size
 #   make web-screenshot doc/web.png taken again from the page
 #
 # Safe under make -j: each build directory has one target that configures and builds it,
@@ -154,7 +156,7 @@ web: web-build
 
 # The answers are checked against the debug build's program and converter.
 web-check: web-build debug-build $(WEB_NODE_MODULES)
-	cd web && node --test tests/
+	cd web && node tests/run.mjs
 
 web-bench: web-build $(WEB_NODE_MODULES)
 	node web/bench/page_bench.mjs build/web

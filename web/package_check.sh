@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the web zip in PACKAGE_DIR from the zip itself: unpacked into a temporary folder, it
 # holds one folder with the page, README.txt and LICENSE.txt and nothing else, and that page
-# passes the browser tests from there.
+# passes the browser tests from there, in every engine (QUILLOMAT_ENGINES names fewer).
 #   web/package_check.sh PACKAGE_DIR
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,7 +15,7 @@ trap 'rm -rf "$unpacked"' EXIT
 unzip -q "$zip" -d "$unpacked"
 
 expected=$(printf '%s\n' LICENSE.txt README.txt index.html page.css page.js quillomat.js | sed "s|^|$name/|")
-actual=$(cd "$unpacked" && find . -type f | sed 's|^\./||' | sort)
+actual=$(cd "$unpacked" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 if [ "$actual" != "$expected" ]; then
   echo "$zip holds:" >&2
   echo "$actual" >&2
@@ -30,4 +30,4 @@ head -n 1 "$unpacked/$name/README.txt" | grep -qx $'\xEF\xBB\xBF'"Quillomat $ver
 echo "$zip: $name/ with the page, README.txt and LICENSE.txt"
 
 cd "$source_dir/web"
-QUILLOMAT_WEB_DIR="$unpacked/$name" node --test tests/page.test.mjs tests/native.test.mjs
+QUILLOMAT_WEB_DIR="$unpacked/$name" node tests/run.mjs --engines-only
