@@ -50,10 +50,10 @@ $(BUILDS): %-build:
 	$(REPRODUCIBLY) cmake --build --preset $*
 
 # The npm packages of the browser tests, exactly as web/package-lock.json pins them; npm ci
-# writes the stamp, and Chromium comes from Debian's package, never from a download.
+# writes the stamp, and the browsers come from Debian's packages, never from a download.
 WEB_NODE_MODULES := web/node_modules/.package-lock.json
 $(WEB_NODE_MODULES): web/package-lock.json
-	cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund
+	cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund
 	touch $@
 
 # The Windows build's own tests run under Wine, in a Wine prefix of the build's own; wineboot

@@ -2,8 +2,9 @@
 //   node tests/run.mjs [--engines-only]
 // QUILLOMAT_ENGINES (a comma-separated list, all of chromium, firefox and webkit by default)
 // chooses the engines. The page and native tests run once in each of them, and every other
-// test file once, in Chromium (Lighthouse and axe-core), unless --engines-only. Each run's
-// output is shown whole as it ends, and the last line counts all of them.
+// test file once, in Chromium (Lighthouse and axe-core), unless --engines-only: first and
+// alone, since Lighthouse times the page. Each run's output is shown whole as it ends, and
+// the last line counts all of them.
 import {spawn} from "node:child_process";
 import {readdirSync} from "node:fs";
 import {availableParallelism} from "node:os";
@@ -22,10 +23,8 @@ if (unknown.length || !chosen.length) {
 }
 
 const runs = chosen.map((engine) => ({name: engine, engine, files: perEngine}));
-if (!process.argv.includes("--engines-only")) {
-  const once = readdirSync(here).filter((file) => file.endsWith(".test.mjs") && !perEngine.includes(file)).sort();
-  if (once.length) runs.push({name: "once, in chromium", engine: "chromium", files: once});
-}
+const once = process.argv.includes("--engines-only") ? []
+  : readdirSync(here).filter((file) => file.endsWith(".test.mjs") && !perEngine.includes(file)).sort();
 
 // Each run's browsers take several processes, and node runs its files side by side too.
 const sideBySide = Math.max(1, Math.floor(availableParallelism() / 3));
@@ -49,6 +48,7 @@ function run({name, engine, files}) {
 }
 
 const results = [];
+if (once.length) results.push(await run({name: "chromium, once", engine: "chromium", files: once}));
 const waiting = [...runs];
 await Promise.all(Array.from({length: Math.min(sideBySide, runs.length)}, async () => {
   while (waiting.length) results.push(await run(waiting.shift()));
