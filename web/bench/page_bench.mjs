@@ -27,8 +27,8 @@ const measure = () => {
   const words = ["co".repeat(31) + "n", "co".repeat(31) + "q"];
   const drawn = [];
   const bare = [];
-  // performance.now() counts in steps of 0.1 ms here, so the mean over all events goes beside
-  // the median.
+  // performance.now() counts in steps of 0.1 ms in Chromium and of 1 ms in Firefox and WebKit,
+  // so the mean over all events goes beside the median.
   const all = performance.now();
   for (let i = 0; i < 1000; ++i) {
     field.value = words[i % 2];

@@ -108,7 +108,7 @@ describe("typing", () => {
   test("markup typed into the field is never parsed", async () => {
     await type(page, "<b>x</b><script>window.parsed=1</script>", {paste: true});
     assert.equal(await page.evaluate(() => document.querySelectorAll("b, main script, img").length), 0);
-    assert.equal(await page.evaluate(() => window.parsed), undefined);
+    assert.equal(await page.evaluate(() => typeof window.parsed), "undefined");
   });
 
   test("a pasted megabyte gets the too-long line, with what is not read shown as such", async () => {
