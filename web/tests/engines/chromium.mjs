@@ -1,6 +1,8 @@
 // Chromium: Debian's chromium, driven by playwright-core over the DevTools protocol.
 import {execFileSync} from "node:child_process";
+import {readFileSync} from "node:fs";
 import {createRequire} from "node:module";
+import path from "node:path";
 import {chromium} from "playwright-core";
 
 export const executablePath = "/usr/bin/chromium";
@@ -23,9 +25,10 @@ export const offlineFlags = [
 // playwright-core is made for one Chromium and drives Debian's, which is usually newer; when
 // the pair does not work, the error says which two they are.
 function pairing() {
-  const require = createRequire(import.meta.url);
-  const playwright = require("playwright-core/package.json").version;
-  const made = require("playwright-core/browsers.json").browsers.find((b) => b.name === "chromium").browserVersion;
+  const root = path.dirname(createRequire(import.meta.url).resolve("playwright-core/package.json"));
+  const read = (file) => JSON.parse(readFileSync(path.join(root, file), "utf8"));
+  const playwright = read("package.json").version;
+  const made = read("browsers.json").browsers.find((browser) => browser.name === "chromium").browserVersion;
   const debian = execFileSync(executablePath, ["--version"], {stdio: ["ignore", "pipe", "ignore"]}).toString().trim();
   return `playwright-core ${playwright}, made for Chromium ${made}, with ${executablePath}: ${debian}`;
 }
