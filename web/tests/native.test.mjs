@@ -28,7 +28,9 @@ const pipeCases = readFileSync(path.join(golden, "pipe_cases.txt"), "latin1").sp
   .filter((line) => line && !line.startsWith("#"))
   .map((line) => {
     const [shows, end, input, result] = line.split("\t");
-    if (!["open", "closes", "repeats"].includes(end)) throw new Error(`pipe_cases.txt: ${shows}: how the input ends: ${end}`);
+    if (!["open", "closes", "repeats"].includes(end)) {
+      throw new Error(`pipe_cases.txt: "${shows}" ends its input "${end}", not open, closes or repeats`);
+    }
     return {shows, end, input: unescape(input), result: unescape(result)};
   });
 

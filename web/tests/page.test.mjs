@@ -43,7 +43,10 @@ for (const [from, base] of [["file://", () => fileUrl], ["a server on 127.0.0.1"
   test(`loads from ${from}: the whole table, an answer, only its own files, no console error`, async () => {
     const page = await browser.open(base());
     const cells = await page.evaluate(() => Array.from(document.querySelectorAll("#table [data-index]"), (cell) => [
-      Number(cell.dataset.index), cell.querySelector(".number").textContent, cell.querySelector(".symbol").textContent]));
+      Number(cell.dataset.index),
+      cell.querySelector(".number").textContent,
+      cell.querySelector(".symbol").textContent,
+    ]));
     assert.equal(cells.length, 118);
     assert.deepEqual(cells[0], [0, "1", "H"]);
     assert.deepEqual(cells[1], [1, "2", "He"]);
