@@ -20,8 +20,10 @@
 #                 (RELEASED=DIR: and with a release's BUILD-RECORD and SHA256SUMS)
 #
 #   make web      the web page into build/web, with Debian's emscripten
-#   make web-check      the page in headless Chromium: its tests, Lighthouse and axe-core
-#   make web-bench      the page's figures: answer and trace times, the folder's gzipped size
+#   make web-check      the page's tests in Chromium, Firefox and WebKit (QUILLOMAT_ENGINES
+#                       names fewer), Lighthouse and axe-core in Chromium
+#   make web-bench      the page's figures in each engine: answer and trace times, the
+#                       folder's gzipped size
 #   make web-screenshot doc/web.png taken again from the page
 #
 # make run and make test need only what the README's Prerequisites name. Every other goal
@@ -74,10 +76,10 @@ $(PACKAGE_PRESETS:=-build): %-build:
 	$(BUILD_ENV) $(REPRODUCIBLY) cmake --build --preset $*
 
 # The npm packages of the browser tests, exactly as web/package-lock.json pins them; npm ci
-# writes the stamp, and Chromium comes from Debian's package, never from a download.
+# writes the stamp, and the browsers come from Debian's packages, never from a download.
 WEB_NODE_MODULES := web/node_modules/.package-lock.json
 $(WEB_NODE_MODULES): web/package-lock.json
-	cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund
+	cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund
 	touch $@
 
 # The Windows build's own tests run under Wine, in a Wine prefix of the build's own; wineboot
@@ -220,7 +222,7 @@ web: web-build
 
 # The answers are checked against the debug build's program and converter.
 web-check: web-build debug-build $(WEB_NODE_MODULES)
-	cd web && node --test tests/
+	cd web && node tests/run.mjs
 
 web-bench: web-build $(WEB_NODE_MODULES)
 	node web/bench/page_bench.mjs build/web
