@@ -12,13 +12,18 @@
 #   make bench    the converter benchmark, the endless words, and the whole program against a
 #                 minimal one
 #   make package  the release packages into build/packages: the Windows zip, the Linux
-#                 tarball, the Debian package and the web page's zip
-#   make package-check  each package checked from the package itself, here and on Debian 11
+#                 tarball and the Debian package for x86_64 and arm64, and the web page's zip
+#   make package-check  each package checked from the package itself, here, on Debian 11 and
+#                 on Debian 13, the arm64 ones under qemu
+#   make test-arm64     the debug build for arm64, its tests under qemu
 #   make reproducible   the packages built twice, from two clones, and compared bit for bit
+#                 (RELEASED=DIR: and with a release's BUILD-RECORD and SHA256SUMS)
 #
 #   make web      the web page into build/web, with Debian's emscripten
-#   make web-check      the page in headless Chromium: its tests, Lighthouse and axe-core
-#   make web-bench      the page's figures: answer and trace times, the folder's gzipped size
+#   make web-check      the page's tests in Chromium, Firefox and WebKit (QUILLOMAT_ENGINES
+#                       names fewer), Lighthouse and axe-core in Chromium
+#   make web-bench      the page's figures in each engine: answer and trace times, the
+#                       folder's gzipped size
 #   make web-screenshot doc/web.png taken again from the page
 #
 # make run and make test need only what the README's Prerequisites name. Every other goal
@@ -32,6 +37,7 @@
 # PACKAGE_PRESETS when packages are made from it; a new target depends on the <preset>-build
 # targets it needs and gets its line in packaging/debian_packages.txt.
 CHECKS := test windows sanitize fuzz lint large-word package-check reproducible web-check
+CHECKS += test-arm64
 .PHONY: run $(CHECKS) bench package check web web-bench web-screenshot
 
 PLAIN_GOALS := run test debug-build release-build
@@ -45,14 +51,14 @@ endif
 # QUILLOMAT_CLANG_MAJOR and the other versions the build shares.
 include packaging/versions.env
 
-PRESETS := debug release sanitize windows web
-PACKAGE_PRESETS := package-linux package-windows package-web
+PRESETS := debug release sanitize windows web debug-arm64
+PACKAGE_PRESETS := package-linux package-linux-arm64 package-windows package-web
 BUILDS := $(PRESETS:=-build) $(PACKAGE_PRESETS:=-build)
 .PHONY: $(BUILDS) wine-prefix linux-sysroot
 
 $(PRESETS:=-build): %-build:
-	cmake --preset $*
-	cmake --build --preset $*
+	$(BUILD_ENV) cmake --preset $*
+	$(BUILD_ENV) cmake --build --preset $*
 
 # The packages depend on the commit alone: their builds and every CPack run go through
 # $(REPRODUCIBLY) (see packaging/reproducibly.sh); normalize_packages.py takes out what CPack
@@ -70,10 +76,10 @@ $(PACKAGE_PRESETS:=-build): %-build:
 	$(BUILD_ENV) $(REPRODUCIBLY) cmake --build --preset $*
 
 # The npm packages of the browser tests, exactly as web/package-lock.json pins them; npm ci
-# writes the stamp, and Chromium comes from Debian's package, never from a download.
+# writes the stamp, and the browsers come from Debian's packages, never from a download.
 WEB_NODE_MODULES := web/node_modules/.package-lock.json
 $(WEB_NODE_MODULES): web/package-lock.json
-	cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund
+	cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund
 	touch $@
 
 # The Windows build's own tests run under Wine, in a Wine prefix of the build's own; wineboot
@@ -152,35 +158,71 @@ linux-sysroot:
 
 package-linux-build: linux-sysroot
 
-package: package-linux-build package-windows-build package-web-build
+package: package-linux-build package-linux-arm64-build package-windows-build package-web-build
 	rm -rf build/packages
 	$(REPRODUCIBLY) cpack --preset linux
+	$(REPRODUCIBLY) cpack --preset linux-arm64
 	$(REPRODUCIBLY) cpack --preset windows
 	$(REPRODUCIBLY) cpack --preset web
 	$(REPRODUCIBLY) python3 packaging/normalize_packages.py build/packages
+	bash packaging/build_record.sh write build/packages/BUILD-RECORD $(LINUX_SYSROOT) $(LINUX_ARM64_SYSROOT)
 	cd build/packages && find . -maxdepth 1 -type f ! -name SHA256SUMS -printf '%P\n' | LC_ALL=C sort | \
 	  xargs -r sha256sum >SHA256SUMS
 
-# The programs in the packages go through the debug build's pipe tests, here and on Debian 11,
-# and the web zip's page through the browser tests.
+# The programs in the packages go through the debug build's pipe tests, here, on Debian 11
+# and on Debian 13 (the arm64 ones under qemu, there on an arm64 Debian 11), and the web
+# zip's page through the browser tests.
 PROGRAM_TESTS := build/debug/tests/quillomat_program_tests
 
-package-check: package debug-build wine-prefix $(WEB_NODE_MODULES)
+package-check: package debug-build wine-prefix $(WEB_NODE_MODULES) arm64-test-root debian13-test-root
 	$(WINE_ENV) bash tests/package_check.sh build/packages $(PROGRAM_TESTS) build/package-linux build/package-windows
-	bash tests/debian11_check.sh build/packages $(PROGRAM_TESTS) build/package-linux $(LINUX_SYSROOT)
+	bash tests/in_debian_root.sh $(LINUX_SYSROOT) \
+	  bash tests/debian_root_check.sh build/packages $(PROGRAM_TESTS) build/package-linux
+	bash tests/in_debian_root.sh $(DEBIAN13_TEST_ROOT) \
+	  bash tests/debian_root_check.sh --lintian build/packages $(PROGRAM_TESTS) build/package-linux
+	bash tests/arm64_check.sh build/packages $(PROGRAM_TESTS) build/package-linux-arm64 build/package-linux \
+	  $(LINUX_ARM64_SYSROOT) $(ARM64_TEST_ROOT)
 	bash web/package_check.sh build/packages
 
 # `make package` twice, from two clones of the last commit, compared bit for bit.
-reproducible: linux-sysroot
-	bash tests/reproducible_check.sh $(LINUX_SYSROOT)
+reproducible: linux-sysroot linux-arm64-sysroot
+	bash tests/reproducible_check.sh $(LINUX_SYSROOT) $(LINUX_ARM64_SYSROOT) $(RELEASED)
 
 check: $(CHECKS)
+
+# arm64 (aarch64): the program built by the host's clang against an arm64 Debian 11 tree,
+# made without running any of its programs, and its tests run under qemu's user emulation,
+# called by name. The Debian packages' dependency comes from the arm64 libc6 in this
+# machine's dpkg database (dpkg --add-architecture arm64; apt-get install libc6:arm64), in
+# which dpkg-shlibdeps finds the library that the program's ELF class and machine ask for.
+LINUX_ARM64_SYSROOT ?= $(CURDIR)/build/debian11-arm64
+package-linux-arm64-build debug-arm64-build: BUILD_ENV := QUILLOMAT_SYSROOT_ARM64='$(LINUX_ARM64_SYSROOT)'
+.PHONY: test-arm64 linux-arm64-sysroot arm64-test-root debian13-test-root
+
+linux-arm64-sysroot:
+	bash packaging/make_sysroot.sh $(LINUX_ARM64_SYSROOT) arm64
+
+package-linux-arm64-build debug-arm64-build: linux-arm64-sysroot
+
+test-arm64: debug-arm64-build
+	ctest --preset debug-arm64
+
+# Whole Debian systems that the package check installs the .deb packages in, made once under
+# build/: Debian 11 for arm64 (its programs run under qemu) and Debian 13 for amd64.
+ARM64_TEST_ROOT ?= $(CURDIR)/build/debian11-arm64-root
+DEBIAN13_TEST_ROOT ?= $(CURDIR)/build/debian13-root
+
+arm64-test-root:
+	bash tests/make_test_root.sh $(ARM64_TEST_ROOT) arm64 $(QUILLOMAT_SYSROOT_SUITE)
+
+debian13-test-root:
+	bash tests/make_test_root.sh $(DEBIAN13_TEST_ROOT) amd64 trixie
 
 web: web-build
 
 # The answers are checked against the debug build's program and converter.
 web-check: web-build debug-build $(WEB_NODE_MODULES)
-	cd web && node --test tests/
+	cd web && node tests/run.mjs
 
 web-bench: web-build $(WEB_NODE_MODULES)
 	node web/bench/page_bench.mjs build/web

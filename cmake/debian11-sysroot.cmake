@@ -2,20 +2,33 @@
 # packaging/make_sysroot.sh makes, so that the program asks only for old glibc symbols and
 # links the libstdc++ and libgcc of that tree's GCC 10. QUILLOMAT_SYSROOT (from the
 # environment) names another copy of the tree.
+# cmake/debian11-sysroot-aarch64.cmake sets QUILLOMAT_SYSROOT_PROCESSOR to aarch64 before it
+# includes this file, for the arm64 program and its tree.
+include(${CMAKE_CURRENT_LIST_DIR}/versions.cmake)
+if(NOT DEFINED QUILLOMAT_SYSROOT_PROCESSOR)
+  set(QUILLOMAT_SYSROOT_PROCESSOR x86_64)
+endif()
 set(CMAKE_SYSTEM_NAME Linux)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(CMAKE_SYSTEM_PROCESSOR ${QUILLOMAT_SYSROOT_PROCESSOR})
 
-if(DEFINED ENV{QUILLOMAT_SYSROOT})
-  set(CMAKE_SYSROOT $ENV{QUILLOMAT_SYSROOT})
+if(QUILLOMAT_SYSROOT_PROCESSOR STREQUAL "x86_64")
+  set(sysrootVariable QUILLOMAT_SYSROOT)
+  set(sysrootDefault debian11)
 else()
-  get_filename_component(CMAKE_SYSROOT ${CMAKE_CURRENT_LIST_DIR}/../build/debian11 ABSOLUTE)
+  set(sysrootVariable QUILLOMAT_SYSROOT_ARM64)
+  set(sysrootDefault debian11-arm64)
+endif()
+if(DEFINED ENV{${sysrootVariable}})
+  set(CMAKE_SYSROOT $ENV{${sysrootVariable}})
+else()
+  get_filename_component(CMAKE_SYSROOT ${CMAKE_CURRENT_LIST_DIR}/../build/${sysrootDefault} ABSOLUTE)
 endif()
 if(NOT EXISTS ${CMAKE_SYSROOT}/.complete)
   message(FATAL_ERROR "No Debian 11 tree at ${CMAKE_SYSROOT}: make it with packaging/make_sysroot.sh")
 endif()
 
-set(CMAKE_CXX_COMPILER clang++-14)
-set(CMAKE_CXX_COMPILER_TARGET x86_64-linux-gnu)
+set(CMAKE_CXX_COMPILER clang++-${QUILLOMAT_CLANG_MAJOR})
+set(CMAKE_CXX_COMPILER_TARGET ${QUILLOMAT_SYSROOT_PROCESSOR}-linux-gnu)
 set(CMAKE_CXX_COMPILER_EXTERNAL_TOOLCHAIN ${CMAKE_SYSROOT}/usr)
 # CMake's own checks (try_compile) build in a project of their own: give them the tree.
 set(CMAKE_TRY_COMPILE_PLATFORM_VARIABLES CMAKE_SYSROOT CMAKE_CXX_COMPILER_EXTERNAL_TOOLCHAIN)

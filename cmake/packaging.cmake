@@ -3,6 +3,8 @@
 #   Linux    quillomat-<version>-linux-x86_64.tar.gz: bin/, the man page, README and licence
 #            quillomat_<version>-<revision>_amd64.deb: /usr/bin/quillomat, the man page, and
 #            the copyright and changelog Debian expects
+#            and the same two for aarch64: quillomat-<version>-linux-aarch64.tar.gz and
+#            quillomat_<version>-<revision>_arm64.deb
 # The converter's development files are for `cmake --install` only.
 set(QUILLOMAT_DEBIAN_REVISION 1)
 set(QUILLOMAT_DEBIAN_MAINTAINER "Quillomat authors <quillomat@example.org>")
@@ -39,9 +41,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION text)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# The architecture of the program's processor, not of the machine that packs it.
+# The architecture of the program's processor, not of the machine that packs it, in
+# Debian's names.
 if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
   set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
+elseif(CMAKE_SYSTEM_PROCESSOR STREQUAL "aarch64")
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
 endif()
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Quillomat titles the console window, shows a start screen, asks for a text

@@ -1,12 +1,24 @@
 #!/usr/bin/env bash
-# Makes the Debian 11 tree that the released Linux program is built against, so that it runs
-# on every distribution with glibc 2.17 or later: Debian 11's glibc 2.31 headers and stubs,
-# with GCC 10's libstdc++ and libgcc, from the Debian mirror that apt uses here (DEBIAN_MIRROR
-# names another). The package check copies the same tree to test the packages in.
-# Usage: make_sysroot.sh [DIR]   (build/debian11 by default; needs root and debootstrap)
-# Does nothing when DIR is already complete.
+# Makes the Debian tree that a released Linux program is built against, so that it runs on
+# every distribution with glibc 2.17 or later: the headers and stubs of the glibc of the
+# suite that packaging/versions.env names (Debian 11), with that suite's GCC 10 libstdc++ and
+# libgcc, from the Debian mirror that apt uses here (DEBIAN_MIRROR names another). The
+# package checks copy the same tree to test the packages in.
+# Usage: make_sysroot.sh [DIR [ARCH]]   (build/debian11 and amd64 by default; needs root
+#   and debootstrap)
+# ARCH is a Debian architecture: amd64, or arm64, whose tree is made without running any of
+# its programs (the packages are only unpacked, as in debootstrap's first stage), and without
+# dev/ptmx, so that qemu run with -L on this tree opens the machine's own /dev/ptmx.
+# Does nothing when DIR is already complete. DIR/.packages lists the tree's packages, one
+# "name version architecture" a line.
 set -euo pipefail
+source "$(dirname "$0")/versions.env"
 root=$(realpath -m "${1:-$(dirname "$0")/../build/debian11}")
+arch=${2:-amd64}
+case $arch in
+  amd64 | arm64) ;;
+  *) echo "make_sysroot.sh: no tree for architecture '$arch' (amd64 or arm64)" >&2; exit 1 ;;
+esac
 [ -e "$root/.complete" ] && exit 0
 # One run at a time makes the tree (make -j may start several); the others then find it.
 mkdir -p "$(dirname "$root")"
@@ -15,7 +27,7 @@ flock 9
 [ -e "$root/.complete" ] && exit 0
 # The tree is moved into DIR whole, so anything else there is not this script's to remove.
 if [ -e "$root" ]; then
-  echo "make_sysroot.sh: $root exists but holds no complete Debian 11 tree; remove it or name another" >&2
+  echo "make_sysroot.sh: $root exists but holds no complete $QUILLOMAT_SYSROOT_SUITE tree; remove it or name another" >&2
   exit 1
 fi
 
@@ -27,10 +39,27 @@ mirror=${DEBIAN_MIRROR:-$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)'
 # always complete.
 partial=$root.partial
 rm -rf "$partial"
-echo "make_sysroot.sh: Debian 11 from $mirror into $root"
-debootstrap --variant=minbase --arch=amd64 --include=libc6-dev,libstdc++-10-dev,libgcc-10-dev \
-  bullseye "$partial" "$mirror" >"$partial.log" 2>&1 ||
-  { tail -n 20 "$partial.log" >&2; echo "make_sysroot.sh: debootstrap failed (log: $partial.log)" >&2; exit 1; }
+echo "make_sysroot.sh: Debian $QUILLOMAT_SYSROOT_SUITE ($arch) from $mirror into $root"
+includes=libc6-dev,libstdc++-10-dev,libgcc-10-dev
+if [ "$arch" = amd64 ]; then
+  debootstrap --variant=minbase --arch=amd64 --include=$includes \
+    "$QUILLOMAT_SYSROOT_SUITE" "$partial" "$mirror" >"$partial.log" 2>&1 ||
+    { tail -n 20 "$partial.log" >&2; echo "make_sysroot.sh: debootstrap failed (log: $partial.log)" >&2; exit 1; }
+  dpkg-query --admindir="$partial/var/lib/dpkg" -W -f='${Package} ${Version} ${Architecture}\n' |
+    LC_ALL=C sort >"$partial/.packages"
+else
+  # The first stage unpacks the essential packages and leaves the rest, the -dev ones among
+  # them, in var/cache/apt/archives: every one of them unpacked is the whole tree a compiler
+  # needs. (The second stage, which would configure them, runs the tree's programs.)
+  debootstrap --foreign --variant=minbase --arch="$arch" --include=$includes \
+    "$QUILLOMAT_SYSROOT_SUITE" "$partial" "$mirror" >"$partial.log" 2>&1 ||
+    { tail -n 20 "$partial.log" >&2; echo "make_sysroot.sh: debootstrap failed (log: $partial.log)" >&2; exit 1; }
+  for deb in "$partial"/var/cache/apt/archives/*.deb; do
+    dpkg-deb -x "$deb" "$partial"
+    dpkg-deb --show --showformat='${Package} ${Version} ${Architecture}\n' "$deb"
+  done | LC_ALL=C sort >"$partial/.packages"
+  rm -f "$partial/dev/ptmx"
+fi
 rm -f "$partial"/var/cache/apt/archives/*.deb
 
 # Absolute links (libm.so -> /lib/x86_64-linux-gnu/libm.so.6, say) would point into this

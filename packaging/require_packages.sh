@@ -31,10 +31,14 @@ packages_of() {
 }
 
 # What dpkg has installed, and what those packages provide: a nodejs from elsewhere than
-# Debian may bring npm with it, and conflict with Debian's npm package.
+# Debian may bring npm with it, and conflict with Debian's npm package. A package of another
+# architecture is named as apt names it, libc6:arm64: dpkg-query's ${binary:Package} gives
+# that name, and adds ":amd64" to the machine's own architecture's package where another
+# architecture has the same package installed, which is taken off again.
 installed() {
-  dpkg-query -W -f='${db:Status-Status} ${Package} ${Provides}\n' 2>/dev/null |
-    awk '$1 == "installed" {
+  dpkg-query -W -f='${db:Status-Status} ${binary:Package} ${Provides}\n' 2>/dev/null |
+    awk -v native=":$(dpkg --print-architecture)" '$1 == "installed" {
+           sub(native "$", "", $2)
            for (i = 2; i <= NF; i++) {
              sub(/,$/, "", $i)
              if ($i !~ /^\(/ && $i !~ /\)$/) print $i

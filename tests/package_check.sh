@@ -148,9 +148,8 @@ for locale in pl_PL.ISO-8859-2 C C.UTF-8; do
   for glyph in U+263A U+2192 U+2302; do
     grep -q "$glyph" <<<"$page" || fail "the man page in $locale does not name $glyph"
   done
-  [[ $(head -n 1 <<<"$page") == *" Quillomat $version General Commands Manual "* &&
-    $(tail -n 1 <<<"$page") == "Quillomat $version "*" Quillomat $version" ]] ||
-    fail "the man page's header and footer in $locale do not name Quillomat $version"
+  bash "$source_dir/tests/man_header_check.sh" "$version" <<<"$page" ||
+    fail "the man page's header and footer in $locale"
 done
 # The pipeline in EXAMPLES, run as the page prints it, prints the line under it (and ends:
 # the outer timeout only catches an example that would hang).

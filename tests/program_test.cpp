@@ -128,13 +128,39 @@ constexpr bool underAddressSanitizer = __has_feature(address_sanitizer);
 constexpr bool underAddressSanitizer = false;
 #endif
 
+// Why the program as `command` starts it cannot be held to 64 MiB of address space, or
+// nothing when it can. The limit holds for a runner as much as for the program, and some
+// runners need more than that themselves; one that only sets the program's place (chroot)
+// does not, and the program is then tested in little memory like any other.
+std::string whyNotInLittleMemory(const std::vector<std::string>& command)
+{
+    if (underAddressSanitizer) {
+        return "AddressSanitizer's shadow memory needs far more than 64 MiB of address space";
+    }
+    if (command.size() < 2) {
+        return {};
+    }
+    const std::string runner = command.front().substr(command.front().rfind('/') + 1);
+    if (runner.find("wine") != std::string::npos) {
+        return "under " + runner +
+               ", Wine reserves far more than 64 MiB of address space for the Windows "
+               "memory layout before the program starts";
+    }
+    if (runner.find("qemu") != std::string::npos) {
+        return "under " + runner +
+               ", `ulimit -v 65536` leaves qemu no room for its JIT buffer, where it keeps "
+               "the program's code translated";
+    }
+    return {};
+}
+
 // A program limited to 64 MiB of address space, the way `ulimit -v 65536` limits a shell.
 class PipedInLittleMemory : public testing::TestWithParam<PipeCase> {};
 
 TEST_P(PipedInLittleMemory, StillAnswersEveryInput)
 {
-    if (underAddressSanitizer || programCommand().size() > 1) {
-        GTEST_SKIP() << "the sanitizer's shadow memory and Wine each need more address space";
+    if (const std::string why = whyNotInLittleMemory(programCommand()); !why.empty()) {
+        GTEST_SKIP() << why;
     }
     expectAnswerThenWait(withAddressSpaceLimit(65536, programCommand()), GetParam());
 }

@@ -4,10 +4,21 @@
 # where there is one, so that the file system lists folders in another order) and with a
 # different time zone and umask each, and checks that both give the same packages bit for bit. Where a package differs,
 # diffoscope shows how.
-# Usage: tests/reproducible_check.sh DEBIAN11_TREE   (the tree both builds use: build/debian11)
+# With RELEASED, the folder of a release (its SHA256SUMS and BUILD-RECORD), the trees and this
+# machine's build tools are first compared with the release's record, and each package that
+# differs is named (packaging/build_record.sh); then both builds must give the release's
+# SHA256SUMS.
+# Usage: tests/reproducible_check.sh DEBIAN11_TREE DEBIAN11_ARM64_TREE [RELEASED]
+#   (the trees both builds use: build/debian11 build/debian11-arm64)
 set -euo pipefail
 source_dir=$(realpath "$(dirname "$0")/..")
 tree=$(realpath -m "$1")
+arm64_tree=$(realpath -m "$2")
+released=${3:+$(realpath "$3")}
+if [ -n "$released" ]; then
+  bash "$source_dir/packaging/build_record.sh" compare "$released/BUILD-RECORD" "$tree" "$arm64_tree"
+  echo "the build trees and tools are those of the release's BUILD-RECORD"
+fi
 work=$(mktemp -d /tmp/quillomat-reproducible.XXXXXX)
 other=$(mktemp -d "$( [ -d /dev/shm ] && echo /dev/shm || echo /tmp )/quillomat reproducible.XXXXXX")
 trap 'rm -rf "$work" "$other"' EXIT
@@ -19,7 +30,7 @@ build() {
   mkdir -p "$(dirname "$clone")"
   echo "make package in $clone, TZ=$2, umask $3"
   (umask "$3" && git clone -q "$source_dir" "$clone" &&
-    cd "$clone" && TZ=$2 make package LINUX_SYSROOT="$tree") >"$clone.log" 2>&1 ||
+    cd "$clone" && TZ=$2 make package LINUX_SYSROOT="$tree" LINUX_ARM64_SYSROOT="$arm64_tree") >"$clone.log" 2>&1 ||
     { tail -n 30 "$clone.log" >&2; echo "FAILED: make package in $clone (log above)" >&2; exit 1; }
 }
 build "$work/first" Pacific/Kiritimati 0002
@@ -31,6 +42,11 @@ if cmp -s "$first/SHA256SUMS" "$second/SHA256SUMS" &&
   diff <(ls "$first") <(ls "$second") >/dev/null; then
   echo "both builds give the same packages, bit for bit:"
   cat "$first/SHA256SUMS"
+  if [ -n "$released" ]; then
+    diff "$released/SHA256SUMS" "$first/SHA256SUMS" >&2 ||
+      { echo "FAILED: the packages differ from the release's (above)" >&2; exit 1; }
+    echo "and they are the release's, bit for bit"
+  fi
   exit 0
 fi
 echo "FAILED: the two builds give different packages" >&2

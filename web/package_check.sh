@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the web zip in PACKAGE_DIR from the zip itself: unpacked into a temporary folder, it
 # holds one folder with the page (index.html and the files it loads), README.txt and
-# LICENSE.txt and nothing else, and that page passes the browser tests from there.
+# LICENSE.txt and nothing else, and that page passes the browser tests from there, in every engine
+# (QUILLOMAT_ENGINES names fewer).
 #   web/package_check.sh PACKAGE_DIR
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
@@ -32,4 +33,4 @@ head -n 1 "$unpacked/$name/README.txt" | grep -qx $'\xEF\xBB\xBF'"Quillomat $ver
 echo "$zip: $name/ with the page, README.txt and LICENSE.txt"
 
 cd "$source_dir/web"
-QUILLOMAT_WEB_DIR="$unpacked/$name" node --test tests/page.test.mjs tests/native.test.mjs
+QUILLOMAT_WEB_DIR="$unpacked/$name" node tests/run.mjs --engines-only

@@ -10,9 +10,13 @@
       // nothing, and a word too long is refused.
       word: new Uint8Array(0),
       searchable: false,
-      // The word's trace: {trace, lines, steps, characters}, made when first asked for.
+      // The entries that the answer lights, in its order: what the player lights before its
+      // first step and at its last.
+      chosen: [],
+      // The word's trace: {trace, lines, steps, decisions, taken, characters}, made when first
+      // asked for.
       run: null,
-      // The step shown, -1 before the first.
+      // The step shown, as its line of the trace, -1 before the first.
       stepIndex: -1,
       playTimer: 0,
       traceTimer: 0,
@@ -26,10 +30,11 @@
     };
   }
 
-  function newWord({converter, state}, word) {
+  function newWord({converter, state}, word, chosen) {
     clearInterval(state.playTimer);
     clearTimeout(state.traceTimer);
     state.word = word;
+    state.chosen = chosen;
     state.searchable = word.length > 0 && word.length <= converter.maxTextLength && word[0] !== 0;
     state.run = null;
     state.stepIndex = -1;
@@ -42,7 +47,10 @@
       const conversion = converter.convertBytes(state.word, true);
       const lines = conversion.trace.split("\n");
       lines.pop(); // after the last line feed
-      state.run = {trace: conversion.trace, lines: lines, steps: page.stepsOf(lines),
+      const steps = page.stepsOf(lines);
+      state.run = {trace: conversion.trace, lines: lines, steps: steps, decisions: page.decisionsOf(steps),
+                   lineIndices: steps.map((step, index) => index),
+                   taken: steps.filter((step) => step.kind === "match").map((step) => step.entry),
                    characters: Array.from(conversion.upperText)};
     }
     return state.run;
@@ -85,7 +93,8 @@
     const empty = text === "";
     views.drawStart(empty);
     views.drawAnswer(empty ? "" : answer, found ? conversion.symbolIndices : null);
-    views.markChosen(conversion !== null ? conversion.symbolIndices : []);
+    // After a failure the symbols chosen before it are lit too.
+    const chosen = conversion !== null ? conversion.symbolIndices : [];
     // The converter stops on a 0 byte only when nothing before it was converted: then no
     // character is to blame.
     const stopAt = conversion !== null && !found &&
@@ -93,21 +102,21 @@
     views.drawExplanation(stopAt >= 0 ? explanationOf(converter, word, conversion.symbolIndices) : null);
     views.drawRead(text, result.read, result.read - word.length, stopAt);
 
-    newWord(shown, word);
+    newWord(shown, word, chosen);
     views.drawPlaying(false);
-    views.drawPlayerIdle(state.searchable, state.searchable
-      ? "Naciśnij „>”, aby zobaczyć pierwszy krok szukania."
-      : word.length > converter.maxTextLength ? "Słowo jest za długie, program go nie przeszukuje."
-        : "Brak słowa do przeszukania.");
-    // An opened trace follows the word, once its answer is drawn.
-    if (views.traceDetails.open) state.traceTimer = setTimeout(() => showWholeTrace(shown), 0);
+    drawIdle(shown);
+    // An opened trace follows the word once typing pauses: the trace of a long word takes
+    // longer than a keystroke.
+    if (views.traceDetails.open) {
+      views.drawWholeTrace([]);
+      state.traceTimer = setTimeout(() => showWholeTrace(shown), 200);
+    }
 
     // The address follows as soon as the answer is drawn, so that a reload right after a
     // keystroke keeps it (the browser takes the address to reload before the page hears of
-    // it). Chromium refuses more
-    // than 200 address changes in ten seconds, which a held key can reach: after 100 changes
-    // in ten seconds, changes come at most one in 125 ms, the last of a run when it pauses or
-    // when the page is left or hidden.
+    // it). Chromium refuses more than 200 address changes in ten seconds, which a held key
+    // can reach: after 100 changes in ten seconds, changes come at most one in 125 ms, the
+    // last of a run when it pauses or when the page is left or hidden.
     clearTimeout(state.addressTimer);
     state.remember = () => {
       clearTimeout(state.addressTimer);
@@ -123,12 +132,58 @@
     state.resultText = resultText(converter, word, answer, found ? conversion.symbolIndices : null);
   }
 
-  function showWholeTrace(shown) {
-    shown.views.drawWholeTrace(shown.state.searchable ? traceRun(shown).trace : "");
+  // The player before its first step, with the whole answer lit.
+  function drawIdle({converter, views, state}) {
+    const word = state.word;
+    views.markChosen(state.chosen);
+    views.showChosenUpTo(Infinity);
+    views.drawPlayerIdle(state.searchable, state.searchable
+      ? "Naciśnij „>”, aby zobaczyć pierwszy krok szukania."
+      : word.length > converter.maxTextLength ? "Słowo jest za długie, program go nie przeszukuje."
+        : "Brak słowa do przeszukania.", state.run === null ? 0 : stopsOf(state.run, views).length);
   }
 
-  // Step index of the word's trace, kept within its steps.
-  function show(shown, index) {
+  // The lines where the player stops: each decision, or every line.
+  function stopsOf(run, views) {
+    return views.byDecision() ? run.decisions : run.lineIndices;
+  }
+
+  function showWholeTrace(shown) {
+    const {views, state} = shown;
+    if (!state.searchable) {
+      views.drawWholeTrace([]);
+      return;
+    }
+    views.drawWholeTrace(traceRun(shown).lines);
+    // The word's steps are known now, so the slider can reach them.
+    if (state.stepIndex < 0) views.drawSliderRange(stopsOf(state.run, views).length);
+  }
+
+  // The stop of the mode at place, or before the first for -1; said, when taken by a button,
+  // a key or the slider, through the live region.
+  function showPlace(shown, place, said) {
+    const run = traceRun(shown);
+    const stops = stopsOf(run, shown.views);
+    if (place < 0) {
+      shown.state.stepIndex = -1;
+      drawIdle(shown);
+      return;
+    }
+    show(shown, stops[Math.min(place, stops.length - 1)], said);
+  }
+
+  // The place of the stop that a move reaches from the step shown: the first stop after it
+  // (delta > 0) or the last before it, kept within the stops.
+  function placeAfter(shown, delta) {
+    const {state, views} = shown;
+    const stops = stopsOf(traceRun(shown), views);
+    if (delta < 0) return Math.max(0, stops.findLastIndex((line) => line < state.stepIndex));
+    const next = stops.findIndex((line) => line > state.stepIndex);
+    return next < 0 ? stops.length - 1 : next;
+  }
+
+  // Line index of the word's trace, kept within its lines.
+  function show(shown, index, said) {
     const {converter, views, state} = shown;
     // The first step of a word fills an opened trace too.
     if (state.run === null && views.traceDetails.open) showWholeTrace(shown);
@@ -136,29 +191,47 @@
     const count = run.steps.length;
     state.stepIndex = Math.max(0, Math.min(count - 1, index));
     const step = run.steps[state.stepIndex];
+    const stops = stopsOf(run, views);
+    const place = Math.max(0, stops.findLastIndex((line) => line <= state.stepIndex));
+    // Nothing ahead of time: only the symbols taken so far are lit, but at the last step.
+    const last = state.stepIndex === count - 1 || place === stops.length - 1;
+    views.markChosen(last ? state.chosen : run.taken.slice(0, step.chosen));
+    views.showChosenUpTo(last ? Infinity : step.chosen);
+    const sentence = page.sentenceOf(run.steps, state.stepIndex, run.characters, converter.symbols);
     views.drawStep({
-      index: state.stepIndex, count: count, line: run.lines[state.stepIndex],
-      sentence: page.sentenceOf(run.steps, state.stepIndex, run.characters, converter.symbols),
+      index: state.stepIndex, count: count, place: place, places: stops.length, decision: views.byDecision(),
+      line: run.lines[state.stepIndex], sentence: sentence,
       characters: run.characters, position: step.position, letters: step.letters,
       compared: step.kind === "comparison" || step.kind === "match" ? step.entry : -1,
     });
+    if (said) views.announce(sentence);
   }
 
-  function pause({views, state}) {
+  function atLastStop(shown) {
+    const {state, views} = shown;
+    const stops = stopsOf(traceRun(shown), views);
+    return state.stepIndex >= stops[stops.length - 1];
+  }
+
+  // Playing stops; a pause says the step where it stopped.
+  function pause(shown, said) {
+    const {views, state} = shown;
     clearInterval(state.playTimer);
     state.playTimer = 0;
     views.drawPlaying(false);
+    if (said && state.stepIndex >= 0) show(shown, state.stepIndex, true);
   }
 
+  // While playing nothing is said: the steps come too fast to hear.
   function tick(shown) {
-    show(shown, shown.state.stepIndex + 1);
-    if (shown.state.stepIndex >= shown.state.run.steps.length - 1) pause(shown);
+    showPlace(shown, placeAfter(shown, 1), false);
+    if (atLastStop(shown)) pause(shown, true);
   }
 
   // Playing steps on from the current one, from the first after the last, at the speed chosen.
   function play(shown) {
     const {views, state} = shown;
-    if (state.run !== null && state.stepIndex >= state.run.steps.length - 1) state.stepIndex = -1;
+    if (state.stepIndex >= 0 && atLastStop(shown)) state.stepIndex = -1;
     views.drawPlaying(true);
     playOn(shown);
     tick(shown);
@@ -172,29 +245,69 @@
   function listen(shown) {
     const {views, state} = shown;
     const {controls, field} = views;
-    // Every control of the player stops playing, but play itself and the speed.
-    const stepTo = (index) => {
-      pause(shown);
-      show(shown, index);
+    // Every control of the player stops playing, but play itself and the speed, and the step
+    // it takes is said.
+    const stepTo = (place) => {
+      pause(shown, false);
+      showPlace(shown, place, true);
     };
     controls.first.addEventListener("click", () => stepTo(0));
-    controls.prev.addEventListener("click", () => stepTo(state.stepIndex - 1));
-    controls.next.addEventListener("click", () => stepTo(state.stepIndex + 1));
+    controls.prev.addEventListener("click", () => stepTo(placeAfter(shown, -1)));
+    controls.next.addEventListener("click", () => stepTo(placeAfter(shown, 1)));
     controls.last.addEventListener("click", () => stepTo(Infinity));
-    controls.play.addEventListener("click", () => (state.playTimer ? pause(shown) : play(shown)));
+    controls.play.addEventListener("click", () => (state.playTimer ? pause(shown, true) : play(shown)));
     // A new speed takes over from the next step; the current one stays.
     controls.speed.addEventListener("change", () => {
       if (state.playTimer) playOn(shown);
     });
+    // The slider's range needs the word's steps, found when the slider is first touched, so
+    // that typing never waits for them; 0 stands before the first step.
+    const reachSteps = () => {
+      if (state.searchable && state.stepIndex < 0) views.drawSliderRange(stopsOf(traceRun(shown), views).length);
+    };
+    controls.slider.addEventListener("focus", reachSteps);
+    controls.slider.addEventListener("pointerdown", reachSteps);
     controls.slider.addEventListener("input", () => stepTo(Number(controls.slider.value) - 1));
+    // The mode's stops change under the step shown: by decision, it moves on to the next
+    // decision; by comparison, it stays.
+    for (const input of views.modeInputs) {
+      input.addEventListener("change", () => {
+        if (!state.searchable) return;
+        if (state.stepIndex < 0) {
+          if (state.run !== null) views.drawSliderRange(stopsOf(state.run, views).length);
+          return;
+        }
+        const stops = stopsOf(traceRun(shown), views);
+        const next = stops.findIndex((line) => line >= state.stepIndex);
+        if (state.playTimer) {
+          show(shown, next < 0 ? stops[stops.length - 1] : stops[next], false);
+        } else {
+          stepTo(next < 0 ? stops.length - 1 : next);
+        }
+      });
+    }
     views.player.addEventListener("keydown", (event) => {
       if (event.key !== "ArrowLeft" && event.key !== "ArrowRight") return;
-      if (!state.searchable) return;
+      if (!state.searchable || event.target.name === "step-mode") return;
       event.preventDefault();
-      stepTo(state.stepIndex + (event.key === "ArrowLeft" ? -1 : 1));
+      stepTo(placeAfter(shown, event.key === "ArrowLeft" ? -1 : 1));
     });
     views.traceDetails.addEventListener("toggle", () => {
       if (views.traceDetails.open) showWholeTrace(shown);
+    });
+    // The opened trace draws the lines in its view as it scrolls or changes size.
+    const redrawTrace = () => {
+      if (views.traceDetails.open && state.run !== null) views.drawWholeTrace(state.run.lines);
+    };
+    views.traceView.addEventListener("scroll", redrawTrace);
+    window.addEventListener("resize", redrawTrace);
+    // A printed page holds the whole answer, whatever step the player stands on.
+    window.addEventListener("beforeprint", () => {
+      views.markChosen(state.chosen);
+      views.showChosenUpTo(Infinity);
+    });
+    window.addEventListener("afterprint", () => {
+      if (state.stepIndex >= 0) show(shown, state.stepIndex, false);
     });
 
     field.addEventListener("input", () => update(shown));

@@ -73,7 +73,7 @@
     return steps;
   }
 
-  const nulGlyph = "\u2400"; // ␀, how the page shows a 0 byte
+  const nulGlyph = "\u2400"; // ␀, how the page writes a 0 byte; the views draw it as a mark
 
   function showNul(text) {
     return text.replace(/\0/g, nulGlyph);
@@ -83,48 +83,78 @@
     return "„" + showNul(text) + "”";
   }
 
-  // What step index of steps does, in a sentence: characters are the word's, upper-cased, one
-  // a character, and symbols the table's entries as people write them.
+  // The steps where the search decides: each symbol taken, and the step where it gives up.
+  function decisionsOf(steps) {
+    const decisions = [];
+    steps.forEach((step, index) => {
+      if (step.kind === "match") decisions.push(index);
+    });
+    if (steps.length > 0 && !steps[steps.length - 1].matched) decisions.push(steps.length - 1);
+    return decisions;
+  }
+
+  // What step index of steps does, in a sentence for a pupil: which characters, which round,
+  // what is compared, what follows. characters are the word's, upper-cased, one a character
+  // (the word ends at a 0 byte), and symbols the table's entries as people write them.
   function sentenceOf(steps, index, characters, symbols) {
     const step = steps[index];
+    const end = characters.indexOf("\0");
+    const length = end >= 0 ? end : characters.length;
     const here = characters[step.position] || "";
-    const after = characters[step.position + 1] || "\0";
+    const last = step.position + 1 >= length;
+    const sought = quote(step.letters === 2 ? here + characters[step.position + 1] : here);
     const symbol = step.entry >= 0 ? symbols[step.entry] : "";
-    let text;
+    const round = "Runda " + (step.pass + 1);
+    // Where the search goes on after a symbol taken at this step.
+    const next = step.position + (step.pass === 0 ? 2 : 1);
+    const goesOn = next < length ? " Dalej " + (next + 1) + ". znak, " + quote(characters[next]) + "."
+      : " To był koniec słowa.";
     switch (step.kind) {
       case "start":
-        text = "Znak " + (step.position + 1) + " słowa: " + quote(here) +
-          (after === "\0" ? ", ostatni." : ", po nim " + quote(after) + ".");
-        break;
+        return (step.position + 1) + ". znak słowa: " + quote(here) + (last
+          ? ", ostatni. Szukam dla niego symbolu."
+          : ". Szukam dla niego symbolu, najpierw z dwóch liter: " + quote(here + characters[step.position + 1]) + ".");
       case "pass":
-        text = step.pass === 0
-          ? "Przebieg 1: szukam symbolu z dwóch liter dla " + quote(here + after) + "."
-          : "Przebieg 2: szukam symbolu z jednej litery dla " + quote(here) + ".";
-        break;
-      case "comparison":
-        text = "Porównanie " + (step.entry + 1) + " ze " + symbols.length + ": " + symbol + " wobec " +
-          quote(step.pass === 0 ? here + after : here) + (step.matched ? ", pasuje." : ", nie pasuje.");
-        break;
+        return step.pass === 0 && last
+          ? round + ": " + quote(here) + " to ostatni znak, więc żaden symbol z dwóch liter nie może pasować. " +
+            "Program i tak porównuje wszystkie."
+          : round + ": szukam symbolu " + sought + ", porównując po kolei wszystkie symbole układu.";
+      case "comparison": {
+        // The first comparison of a round says what the round accepts.
+        const accepts = step.entry !== 0 ? ""
+          : round + (step.pass === 0 ? " przyjmuje tylko symbole z dwóch liter. "
+            : " przyjmuje tylko symbole z jednej litery. ");
+        let outcome = "nie pasuje.";
+        if (step.matched) {
+          outcome = "pasuje!";
+        } else if (step.pass === 0 && symbol.length === 1) {
+          outcome = "nie pasuje, bo ma jedną literę.";
+        } else if (step.pass === 1 && symbol.length === 2) {
+          outcome = "nie pasuje, bo ma dwie litery.";
+        } else if (step.pass === 0 && last) {
+          outcome = "nie pasuje, bo po " + quote(here) + " słowo się kończy.";
+        }
+        return accepts + "Porównuję " + symbol + " (nr " + (step.entry + 1) + ") z " + sought + ": " + outcome;
+      }
       case "match":
-        text = symbol + " pasuje do " + quote(step.letters === 2 ? here + after : here) + ": symbol " +
-          step.chosen + " wyniku.";
-        break;
+        return round + ": " + symbol + " pasuje do " + sought + ". Biorę go jako " + step.chosen + ". symbol wyniku." +
+          goesOn;
       default:
         if (step.matched) {
-          text = "Koniec przebiegu " + (step.pass + 1) + ": znaleziony symbol " + symbol + ".";
-        } else {
-          text = step.pass === 0
-            ? "Koniec przebiegu 1: żaden symbol z dwóch liter nie pasuje."
-            : "Koniec przebiegu 2: żaden symbol nie pasuje do " + quote(here) + ", słowa nie da się zapisać.";
+          return "Koniec rundy " + (step.pass + 1) + ": wybrany " + symbol + "." +
+            (next < length ? " Teraz " + (next + 1) + ". znak, " + quote(characters[next]) + "."
+              : " Całe słowo zapisane symbolami.");
         }
+        return step.pass === 0
+          ? "Koniec rundy 1: żaden symbol z dwóch liter nie pasuje do " + sought + ". Teraz runda 2: symbole z " +
+            "jednej litery."
+          : "Koniec rundy 2: żaden symbol nie pasuje do " + quote(here) + ". Program nie wraca do wcześniejszych " +
+            "wyborów, więc tu kończy bez wyniku.";
     }
-    // The search ends on the end of a pass: one that found a symbol for the last character,
-    // or one that found none.
-    if (index === steps.length - 1 && step.matched) text += " Całe słowo zapisane symbolami.";
-    return text;
   }
 
   page.stepsOf = stepsOf;
   page.sentenceOf = sentenceOf;
+  page.decisionsOf = decisionsOf;
   page.showNul = showNul;
 })(typeof module === "object" ? module.exports : (self.quillomatPage = self.quillomatPage || {}));

@@ -29,8 +29,12 @@
     const wordView = byId("step-word");
     const lineView = byId("step-line");
     const sentenceView = byId("step-text");
+    const saidView = byId("step-said");
     const traceDetails = byId("trace");
     const traceView = byId("trace-text");
+    const traceAll = traceView.firstElementChild;
+    const traceWindow = traceAll.firstElementChild;
+    const modeInputs = Array.from(document.querySelectorAll("input[name=step-mode]"));
     const field = byId("word");
     const explainView = byId("explain");
     const examples = Array.from(document.querySelectorAll("#start [data-word]"));
@@ -100,10 +104,37 @@
       }
     }
 
-    // The cell of the entry compared or matched, or none for -1.
+    // The cell of the entry compared or matched, or none for -1, kept in the table's view.
     function markCompared(index) {
       for (const cell of table.querySelectorAll("[data-compared]")) delete cell.dataset.compared;
-      if (index >= 0) cells[index].dataset.compared = "";
+      if (index >= 0) {
+        cells[index].dataset.compared = "";
+        keepInView(cells[index]);
+      }
+    }
+
+    // The table scrolls in its own box, whatever the page's layout: a cell outside the box's
+    // visible part, or only partly inside, is brought to its middle, by the box's own scroll
+    // and never the page's. The margin leaves room for the cell's outline.
+    function keepInView(cell) {
+      const box = table.parentElement;
+      const boxRect = box.getBoundingClientRect();
+      const cellRect = cell.getBoundingClientRect();
+      const margin = 6;
+      const left = cellRect.left - boxRect.left - box.clientLeft;
+      const top = cellRect.top - boxRect.top - box.clientTop;
+      if (left < margin || left + cellRect.width > box.clientWidth - margin) {
+        box.scrollLeft += left + cellRect.width / 2 - box.clientWidth / 2;
+      }
+      if (top < margin || top + cellRect.height > box.clientHeight - margin) {
+        box.scrollTop += top + cellRect.height / 2 - box.clientHeight / 2;
+      }
+    }
+
+    // The answer's tiles from the count-th on are shown as still to come, and none for
+    // Infinity; their text stays the console's.
+    function showChosenUpTo(count) {
+      answerView.querySelectorAll(".tile").forEach((tile, place) => tile.toggleAttribute("data-coming", place >= count));
     }
 
     // A tile of entry index: its symbol as text, its atomic number and name drawn from data-
@@ -133,15 +164,6 @@
       }
       answerView.classList.toggle("failed", !indices && answer !== "");
       answerView.replaceChildren(...parts);
-    }
-
-    // The first count of the answer's symbols (indices) lit, in the table and as tiles, and
-    // the tiles after them shown as still to come; count >= indices.length lights them all.
-    function showChosenUpTo(indices, count) {
-      markChosen(indices.slice(0, count));
-      for (const node of answerView.querySelectorAll(".tile")) {
-        node.classList.toggle("to-come", Array.prototype.indexOf.call(node.parentNode.children, node) >= count);
-      }
     }
 
     // Tiles on a row of their own, after the sentence that introduces them.
@@ -226,46 +248,94 @@
       readView.replaceChildren(...parts);
     }
 
+    // Text with each 0 byte as a mark of the page's own: the mark's text is ␀, as the page
+    // writes a 0 byte, and the style sheet draws it as "NUL" in a box, since many machines
+    // have no font with ␀.
+    function withNulMarks(text) {
+      const parts = text.split("\0");
+      const nodes = [document.createTextNode(parts[0])];
+      for (let i = 1; i < parts.length; ++i) {
+        nodes.push(element("span", "nul", page.showNul("\0")), document.createTextNode(parts[i]));
+      }
+      return nodes;
+    }
+
+    // Which way the player steps: by each comparison (each line the program writes), or by
+    // each decision.
+    function byDecision() {
+      return modeInputs.some((input) => input.checked && input.value === "decision");
+    }
+
+    // The slider before the first step: at 0, with a place for each step of the mode once the
+    // word's steps are known (places), none before.
+    function drawSliderRange(places) {
+      controls.slider.min = "0";
+      controls.slider.max = String(places);
+      controls.slider.value = "0";
+      controls.slider.removeAttribute("aria-valuetext");
+    }
+
     // The player before its first step: usable or not, and why not.
-    function drawPlayerIdle(usable, message) {
+    function drawPlayerIdle(usable, message, places = 0) {
       for (const name of ["first", "prev", "play", "next", "last", "slider"]) {
         controls[name].disabled = !usable;
       }
-      controls.slider.min = "0";
-      controls.slider.max = "0";
-      controls.slider.value = "0";
-      controls.slider.removeAttribute("aria-valuetext");
+      drawSliderRange(places);
       countView.textContent = message;
       wordView.replaceChildren();
       lineView.textContent = "";
       sentenceView.textContent = "";
-      traceView.textContent = "";
       markCompared(-1);
     }
 
-    // Step index of count: its trace line, its sentence, the word's characters with those
-    // the step concerns marked, and the entry compared or matched lit (or none for -1).
-    function drawStep({index, count, line, sentence, characters, position, letters, compared}) {
-      controls.slider.min = "1";
-      controls.slider.max = String(count);
-      controls.slider.value = String(index + 1);
-      controls.slider.setAttribute("aria-valuetext", "krok " + (index + 1) + " z " + count);
-      countView.textContent = "Krok " + (index + 1) + " z " + count + ".";
-      lineView.textContent = page.showNul(line);
+    // Line index of count as step place of places (a decision, or each line): its line, its
+    // sentence, the word's characters with those the step concerns marked, and the entry
+    // compared or matched lit (or none for -1).
+    function drawStep({index, count, place, places, decision, line, sentence, characters, position, letters,
+                       compared}) {
+      controls.slider.min = "0";
+      controls.slider.max = String(places);
+      controls.slider.value = String(place + 1);
+      controls.slider.setAttribute("aria-valuetext", (decision ? "decyzja " : "krok ") + (place + 1) + " z " + places);
+      countView.textContent = decision
+        ? "Decyzja " + (place + 1) + " z " + places + " (wiersz " + (index + 1) + " z " + count + ")."
+        : "Krok " + (index + 1) + " z " + count + ".";
+      lineView.replaceChildren(...withNulMarks(line));
       sentenceView.textContent = sentence;
       markCompared(compared);
       wordView.replaceChildren(...characters.map((character, i) => {
         const current = i >= position && i < position + letters;
-        return element(current ? "mark" : "span", current ? "current" : "", page.showNul(character));
+        const mark = element(current ? "mark" : "span", current ? "current" : "");
+        mark.append(...withNulMarks(character));
+        return mark;
       }));
+    }
+
+    // Said once by a screen reader: the polite live region holds the sentence given.
+    function announce(sentence) {
+      if (saidView.textContent !== sentence) saidView.textContent = sentence;
     }
 
     function drawPlaying(playing) {
       controls.play.textContent = playing ? "Pauza" : "Odtwarzaj";
     }
 
-    function drawWholeTrace(trace) {
-      traceView.textContent = trace;
+    // The lines that the program writes, in a box that scrolls: only the lines in its view,
+    // and a screenful either side, are drawn, at their place in a block as tall as all of
+    // them, so that scrolling and typing cost the same for 30 lines and for 13 600. Called
+    // again when the box scrolls or changes size. A line never wraps, so each is as tall as
+    // the style sheet's line height.
+    function drawWholeTrace(lines) {
+      const lineHeight = parseFloat(getComputedStyle(traceWindow).lineHeight) || 24;
+      const screen = Math.ceil(traceView.clientHeight / lineHeight) || 20;
+      const first = Math.max(0, Math.min(lines.length - 1, Math.floor(traceView.scrollTop / lineHeight) - screen));
+      const end = Math.min(lines.length, first + 3 * screen);
+      traceAll.style.height = lines.length * lineHeight + "px";
+      traceWindow.style.top = first * lineHeight + "px";
+      traceWindow.dataset.first = String(first);
+      const nodes = [];
+      for (let i = Math.max(first, 0); i < end; ++i) nodes.push(...withNulMarks(lines[i] + "\n"));
+      traceWindow.replaceChildren(...nodes);
     }
 
     // The share's confirmation, announced politely, and gone after a while.
@@ -281,13 +351,15 @@
     // The field and the share buttons, disabled while the converter loads; the player's
     // controls follow its state.
     function enable() {
-      for (const control of [field, share.link, share.result, controls.speed, ...examples]) control.disabled = false;
+      for (const control of [field, share.link, share.result, controls.speed, ...modeInputs, ...examples]) {
+        control.disabled = false;
+      }
     }
 
     return {
-      controls, player: byId("player"), field, traceDetails, examples, share,
-      markChosen, markCompared, drawAnswer, showChosenUpTo, drawExplanation, drawStart, drawRead,
-      drawPlayerIdle, drawStep, drawPlaying, drawWholeTrace, drawShareStatus, enable,
+      controls, player: byId("player"), field, traceDetails, traceView, modeInputs, examples, share,
+      markChosen, markCompared, showChosenUpTo, drawAnswer, drawExplanation, drawStart, drawRead, drawPlayerIdle,
+      drawSliderRange, drawStep, drawPlaying, drawWholeTrace, announce, byDecision, drawShareStatus, enable,
     };
   }
 

@@ -1,11 +1,13 @@
-// Lighthouse against the page on a local server, and axe-core in the states a person meets.
+// Lighthouse against the page on a local server, and axe-core in the states a person meets;
+// both in Chromium.
 import {test, before, after} from "node:test";
 import assert from "node:assert/strict";
 import {readFileSync} from "node:fs";
 import {createRequire} from "node:module";
 import lighthouse from "lighthouse";
 import * as chromeLauncher from "chrome-launcher";
-import {launch, serve, open, type, chromiumPath, offlineFlags} from "./browser.mjs";
+import {launch, serve, type} from "./driver.mjs";
+import {executablePath, offlineFlags} from "./engines/chromium.mjs";
 
 let server;
 before(async () => {
@@ -16,7 +18,7 @@ after(() => server?.close());
 test("Lighthouse: performance at least 95, accessibility, best practices and SEO 100", async () => {
   // chrome-launcher gives Chromium a fresh profile of its own; as root it needs --no-sandbox.
   const chrome = await chromeLauncher.launch({
-    chromePath: chromiumPath,
+    chromePath: executablePath,
     chromeFlags: ["--headless=new", "--no-sandbox", ...offlineFlags],
   });
   try {
@@ -45,13 +47,13 @@ const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/
 
 // axe runs through the DevTools protocol, which the page's CSP does not govern.
 async function violations(page) {
-  await page.evaluate(axeSource);
+  await page.raw.playwright.evaluate(axeSource);
   const result = await page.evaluate(() => window.axe.run(document, {resultTypes: ["violations"]}));
   return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
 }
 
-test("axe-core: no violation loaded, answered, mid-step, after failures, at 1920 px, printed and on a narrow screen", async () => {
-  const browser = await launch();
+test("axe-core: no violation loaded, answered, mid-step, after failures, on a narrow screen, by decision, at 1920 px and printed", async () => {
+  const browser = await launch("chromium");
   try {
     const states = [
       ["loaded", {}, async () => {}],
@@ -74,15 +76,26 @@ test("axe-core: no violation loaded, answered, mid-step, after failures, at 1920
       ["1920 px", {viewport: {width: 1920, height: 1080}}, (page) => type(page, "nag")],
       ["print", {}, async (page) => {
         await type(page, "conag");
-        await page.emulateMedia({media: "print"});
+        await page.raw.playwright.emulateMedia({media: "print"});
       }],
       ["narrow screen", {viewport: {width: 320, height: 640}}, (page) => type(page, "carbon")],
+      ["decision mode", {}, async (page) => {
+        await page.click("#step-by-decision");
+        await type(page, "carbon");
+        await page.click("#step-next");
+        await page.click("#step-next");
+      }],
+      ["mid-step at 1920 px", {viewport: {width: 1920, height: 1080}}, async (page) => {
+        await type(page, "carbon");
+        await page.fill("#step-slider", "40");
+        await page.click("#trace summary");
+      }],
     ];
     for (const [state, options, reach] of states) {
-      const page = await open(browser, server.url, options);
+      const page = await browser.open(server.url, options);
       await reach(page);
       assert.deepEqual(await violations(page), [], state);
-      await page.context().close();
+      await page.close();
     }
   } finally {
     await browser.close();

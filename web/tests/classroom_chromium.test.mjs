@@ -1,18 +1,37 @@
-// The classroom page where only Chromium's driver reaches: printed to PDF on A4 without
-// background graphics, with JavaScript off, and without WebAssembly.
+// The classroom page where only Chromium's driver reaches, through playwright-core: printed
+// to PDF on A4 without background graphics, with JavaScript off, and without WebAssembly.
 import {test, before, after} from "node:test";
 import assert from "node:assert/strict";
-import {launch, open, until, fileUrl} from "./browser.mjs";
+import {chromium} from "playwright-core";
+import {fileUrl} from "./driver.mjs";
+import {executablePath, offlineFlags} from "./engines/chromium.mjs";
 
 let browser;
 before(async () => {
-  browser = await launch();
+  browser = await chromium.launch({executablePath, args: offlineFlags});
 });
 after(() => browser?.close());
 
+// Waits until predicate, run in the page, holds; the page's CSP refuses playwright's own wait.
+async function until(page, predicate) {
+  for (const deadline = Date.now() + 10000; !(await page.evaluate(predicate));) {
+    if (Date.now() > deadline) throw new Error("timed out waiting for " + predicate);
+    await new Promise((resolve) => setTimeout(resolve, 10));
+  }
+}
+
+// A fresh context's page with hash, once the converter has loaded.
+async function open(hash) {
+  const page = await (await browser.newContext()).newPage();
+  await page.goto(fileUrl + "index.html" + hash);
+  await until(page, () => window.quillomat !== undefined);
+  return page;
+}
+
 // The page's controls: disabled while nothing can answer. enabled() names those that are not.
 const controls = ["#word", "#share-link", "#share-result", "#step-first", "#step-prev", "#step-play", "#step-next",
-                  "#step-last", "#step-speed", "#step-slider", "#start [data-word]"];
+                  "#step-last", "#step-speed", "#step-slider", "#step-by-comparison", "#step-by-decision",
+                  "#start [data-word]"];
 
 function enabled(page) {
   return page.evaluate((selectors) => selectors.filter((selector) => !document.querySelector(selector).disabled),
@@ -21,7 +40,7 @@ function enabled(page) {
 
 for (const word of ["carbon", "nag", "c".repeat(63)]) {
   test(`${word.slice(0, 10)} printed: one A4 page either way, marks without backgrounds, no controls`, async () => {
-    const page = await open(browser, fileUrl, {hash: "#" + word});
+    const page = await open("#" + word);
     await page.emulateMedia({media: "print"});
     const shown = await page.evaluate(() => {
       const style = (node, pseudo) => getComputedStyle(node, pseudo);
@@ -86,7 +105,7 @@ test("without WebAssembly the page says why and what to try, and the controls st
 });
 
 test("controls are enabled once the converter has loaded", async () => {
-  const page = await open(browser, fileUrl, {hash: "#co"});
+  const page = await open("#co");
   assert.deepEqual(await enabled(page), controls);
   await page.context().close();
 });

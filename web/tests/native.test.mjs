@@ -5,11 +5,11 @@ import assert from "node:assert/strict";
 import {spawn, execFileSync} from "node:child_process";
 import {readFileSync} from "node:fs";
 import path from "node:path";
-import {launch, open, fileUrl, sourceDir} from "./browser.mjs";
+import {launch, fileUrl, sourceDir} from "./driver.mjs";
 
-const nativeDir = path.resolve(process.env.QUILLOMAT_NATIVE_DIR || path.join(sourceDir, "build/debug"));
-const program = path.join(nativeDir, "quillomat");
-const tool = path.join(nativeDir, "tests/quillomat_native_tool");
+// The debug build's program and its converter's tool.
+const program = path.join(sourceDir, "build/debug/quillomat");
+const tool = path.join(sourceDir, "build/debug/tests/quillomat_native_tool");
 const golden = path.join(sourceDir, "tests/golden");
 
 // Code page 852 bytes as text, by the native program's own table.
@@ -28,6 +28,9 @@ const pipeCases = readFileSync(path.join(golden, "pipe_cases.txt"), "latin1").sp
   .filter((line) => line && !line.startsWith("#"))
   .map((line) => {
     const [shows, end, input, result] = line.split("\t");
+    if (!["open", "closes", "repeats"].includes(end)) {
+      throw new Error(`pipe_cases.txt: "${shows}" ends its input "${end}", not open, closes or repeats`);
+    }
     return {shows, end, input: unescape(input), result: unescape(result)};
   });
 
@@ -57,7 +60,7 @@ function nativeAnswer(input, end, expectedSize) {
     child.on("error", reject);
     child.stdin.on("error", () => {});
     child.stdin.write(input);
-    if (end !== "open") child.stdin.end();
+    if (end === "closes") child.stdin.end();
   });
 }
 
@@ -65,7 +68,7 @@ let browser;
 let page;
 before(async () => {
   browser = await launch();
-  page = await open(browser, fileUrl);
+  page = await browser.open(fileUrl);
 });
 after(() => browser?.close());
 

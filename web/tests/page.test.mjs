@@ -1,8 +1,8 @@
-// The page in headless Chromium: loading, what typing shows, the address, the player, and
-// that it asks for nothing outside its folder.
+// The page in a browser engine (QUILLOMAT_ENGINE): loading, what typing shows, the address,
+// the player, and that it asks for nothing outside its folder.
 import {test, describe, before, after} from "node:test";
 import assert from "node:assert/strict";
-import {launch, serve, open, type, until, fileUrl} from "./browser.mjs";
+import {launch, serve, type, until, fileUrl} from "./driver.mjs";
 
 let browser;
 let server;
@@ -32,17 +32,21 @@ async function shown(page) {
   }));
 }
 
-function assertOwnRequestsOnly(page, base) {
-  const outside = page.requests.filter((url) => !url.startsWith(base) && !url.startsWith("data:"));
+async function assertOwnRequestsOnly(page, base) {
+  const {requests, problems} = await page.records();
+  const outside = requests.filter((url) => !url.startsWith(base) && !url.startsWith("data:"));
   assert.deepEqual(outside, []);
-  assert.deepEqual(page.problems, []);
+  assert.deepEqual(problems, []);
 }
 
 for (const [from, base] of [["file://", () => fileUrl], ["a server on 127.0.0.1", () => server.url]]) {
   test(`loads from ${from}: the whole table, an answer, only its own files, no console error`, async () => {
-    const page = await open(browser, base());
-    const cells = await page.$$eval("#table [data-index]", (all) => all.map((cell) => [
-      Number(cell.dataset.index), cell.querySelector(".number").textContent, cell.querySelector(".symbol").textContent]));
+    const page = await browser.open(base());
+    const cells = await page.evaluate(() => Array.from(document.querySelectorAll("#table [data-index]"), (cell) => [
+      Number(cell.dataset.index),
+      cell.querySelector(".number").textContent,
+      cell.querySelector(".symbol").textContent,
+    ]));
     assert.equal(cells.length, 118);
     assert.deepEqual(cells[0], [0, "1", "H"]);
     assert.deepEqual(cells[1], [1, "2", "He"]);
@@ -50,19 +54,20 @@ for (const [from, base] of [["file://", () => fileUrl], ["a server on 127.0.0.1"
     await type(page, "carbon");
     assert.equal((await shown(page)).answer, "Gotowe!\n\nCa Rb O N ");
     assert.deepEqual(await page.evaluate(() => Object.keys(window.quillomat).sort()), ["answer", "convert", "covering", "elementName"]);
-    assertOwnRequestsOnly(page, base());
+    await assertOwnRequestsOnly(page, base());
+    assert.deepEqual(server.served.filter((request) => request.status !== 200), []);
     // connect-src 'none': not even a data: URL may be fetched.
     assert.equal(await page.evaluate(() => fetch("data:,x").then(() => "fetched", () => "refused")), "refused");
-    await page.context().close();
+    await page.close();
   });
 }
 
 describe("typing", () => {
   let page;
   before(async () => {
-    page = await open(browser, fileUrl);
+    page = await browser.open(fileUrl);
   });
-  after(() => page.context().close());
+  after(() => page.close());
 
   const cases = [
     {shows: "carbon", text: "carbon", answer: "Gotowe!\n\nCa Rb O N ", tiles: ["Ca", "Rb", "O", "N"],
@@ -90,14 +95,14 @@ describe("typing", () => {
       assert.equal(view.answer, c.answer);
       assert.equal(view.console, c.answer);
       assert.deepEqual(view.tiles, c.tiles ?? []);
-      assert.deepEqual(view.chosen, Object.fromEntries(Object.entries(c.chosen ?? {}).map(([k, v]) => [k, v])));
+      assert.deepEqual(view.chosen, c.chosen ?? {});
       assert.equal(view.unread, c.unread ?? "");
       assert.equal(view.uncovered, c.uncovered ?? "");
     });
   }
 
   test("a surrogate pair and a lone surrogate each become one ?", async () => {
-    // Built in the page: the DevTools protocol would turn a lone surrogate into U+FFFD.
+    // Built in the page: a driver's protocol would turn a lone surrogate into U+FFFD.
     const answers = await page.evaluate(() => [
       window.quillomat.answer("b\uD83D\uDE00"), window.quillomat.answer("b" + String.fromCharCode(0xD800) + "x"),
       window.quillomat.convert("b" + String.fromCharCode(0xDC00), false).upperText]);
@@ -106,8 +111,8 @@ describe("typing", () => {
 
   test("markup typed into the field is never parsed", async () => {
     await type(page, "<b>x</b><script>window.parsed=1</script>", {paste: true});
-    assert.equal(await page.$$eval("b, main script, img", (all) => all.length), 0);
-    assert.equal(await page.evaluate(() => window.parsed), undefined);
+    assert.equal(await page.evaluate(() => document.querySelectorAll("b, main script, img").length), 0);
+    assert.equal(await page.evaluate(() => typeof window.parsed), "undefined");
   });
 
   test("a pasted megabyte gets the too-long line, with what is not read shown as such", async () => {
@@ -118,49 +123,45 @@ describe("typing", () => {
     await until(page, () => location.hash === "#" + "h".repeat(64));
   });
 
-  test("the answer is a live region", async () => {
-    assert.equal(await page.getAttribute("#answer", "aria-live"), "polite");
-  });
-
-  test("after all of it: no console error, no request outside the folder", () => {
-    assertOwnRequestsOnly(page, fileUrl);
+  test("after all of it: no console error, no request outside the folder", async () => {
+    await assertOwnRequestsOnly(page, fileUrl);
   });
 });
 
 describe("the address", () => {
   test("opens with the word of the hash, percent-encoded", async () => {
-    const page = await open(browser, fileUrl, {hash: "#%C5%BCaba"});
-    assert.equal(await page.inputValue("#word"), "żaba");
+    const page = await browser.open(fileUrl, {hash: "#%C5%BCaba"});
+    assert.equal(await page.value("#word"), "żaba");
     assert.equal((await shown(page)).answer, failure("ż"));
     // A hash changed in the address bar or by a link reaches the field too.
     await page.evaluate(() => { location.hash = "#co"; });
     await until(page, () => document.getElementById("word").value === "co");
     assert.equal((await shown(page)).answer, "Gotowe!\n\nCo ");
-    await page.context().close();
+    await page.close();
   });
 
   test("typing updates the address without adding history", async () => {
-    const page = await open(browser, server.url, {hash: "#carbon"});
+    const page = await browser.open(server.url, {hash: "#carbon"});
     assert.equal((await shown(page)).answer, "Gotowe!\n\nCa Rb O N ");
     const entries = await page.evaluate(() => history.length);
     await type(page, "nag ż");
     await until(page, () => location.hash === "#nag%20%C5%BC");
     assert.equal(await page.evaluate(() => history.length), entries);
-    await page.context().close();
+    await page.close();
   });
 
   test("blanks too many for an address leave the word there alone", async () => {
-    const page = await open(browser, fileUrl);
+    const page = await browser.open(fileUrl);
     await type(page, " ".repeat(100000) + "co x", {paste: true});
     await until(page, () => location.hash === "#co");
-    await page.context().close();
+    await page.close();
   });
 
   test("a hash that is not all valid percent-encoding keeps what does not decode as typed", async () => {
     for (const [hash, text] of [["#%C5%BCaba%", "żaba%"], ["#co%ZZ%C5%BC", "co%ZZż"], ["#%E0%A4%A", "%E0%A4%A"]]) {
-      const page = await open(browser, fileUrl, {hash});
-      assert.equal(await page.inputValue("#word"), text, hash);
-      await page.context().close();
+      const page = await browser.open(fileUrl, {hash});
+      assert.equal(await page.value("#word"), text, hash);
+      await page.close();
     }
   });
 });
@@ -168,9 +169,9 @@ describe("the address", () => {
 describe("the player", () => {
   let page;
   before(async () => {
-    page = await open(browser, fileUrl);
+    page = await browser.open(fileUrl);
   });
-  after(() => page.context().close());
+  after(() => page.close());
 
   // Every step from the first, by the right arrow key on the focused #step-next.
   async function allSteps() {
@@ -185,84 +186,87 @@ describe("the player", () => {
         current: Array.from(document.querySelectorAll("#step-word .current"), (mark) => mark.textContent).join(""),
       })));
       if (/Krok (\d+) z \1\./.test(steps.at(-1).count)) return steps;
-      await page.focus("#step-next");
-      await page.keyboard.press("ArrowRight");
+      await page.press("#step-next", "ArrowRight");
     }
   }
 
-  test("co: 31 lines, entry 26 compared just before the two-letter match", async () => {
+  test("co: a step for each line of the trace, entry 26 compared just before the two-letter match", async () => {
     await type(page, "co");
     const trace = await page.evaluate(() => window.quillomat.convert("co", true).trace);
     const steps = await allSteps();
-    assert.equal(steps.length, 31);
     assert.deepEqual(steps.map((step) => step.line), trace.replaceAll("\0", "␀").split("\n").slice(0, -1));
     const match = steps.findIndex((step) => step.line.startsWith("Pierwiastek CO pasuje"));
     assert.equal(match, 29);
     assert.deepEqual(steps[match - 1].compared, ["26"]);
-    assert.equal(steps[match - 1].text, "Porównanie 27 ze 118: Co wobec „CO”, pasuje.");
-    assert.equal(steps[3].text, "Porównanie 2 ze 118: He wobec „CO”, nie pasuje.");
+    assert.equal(steps[match - 1].text, "Porównuję Co (nr 27) z „CO”: pasuje!");
+    assert.equal(steps[3].text, "Porównuję He (nr 2) z „CO”: nie pasuje.");
     assert.equal(steps[2].line, "Pierwiastek: H␀; Znaki: CO; currentChar = 0; o = 0; s = 0");
     assert.equal(steps[2].current, "CO");
     assert.deepEqual(steps[match].compared, ["26"]);
     assert.deepEqual(steps[0].compared, []);
 
-    await page.focus("#step-prev");
-    await page.keyboard.press("ArrowLeft");
-    assert.equal(await page.textContent("#step-count"), "Krok 30 z 31.");
+    await page.press("#step-prev", "ArrowLeft");
+    assert.equal(await page.text("#step-count"), "Krok 30 z 31.");
     await page.fill("#step-slider", "3");
-    assert.equal(await page.textContent("#step-line"), steps[2].line);
+    assert.equal(await page.text("#step-line"), steps[2].line);
     await page.fill("#step-slider", "29");
-    assert.deepEqual(await page.$$eval("[data-compared]", (all) => all.map((cell) => cell.dataset.index)), ["26"]);
+    assert.deepEqual(await page.evaluate(() => Array.from(document.querySelectorAll("[data-compared]"),
+                                                          (cell) => cell.dataset.index)), ["26"]);
     await page.click("#trace summary");
     await until(page, () => document.getElementById("trace-text").textContent !== "");
-    assert.equal(await page.textContent("#trace-text"), trace);
+    assert.equal(await page.text("#trace-text"), trace.replaceAll("\0", "␀"));
   });
 
   test("a failing word ends on the character that no symbol covers", async () => {
     await type(page, "nag");
     await page.click("#step-last");
-    assert.equal(await page.textContent("#step-line"), "o = 2");
-    assert.equal(await page.textContent("#step-text"),
-                 "Koniec przebiegu 2: żaden symbol nie pasuje do „G”, słowa nie da się zapisać.");
+    assert.equal(await page.text("#step-line"), "o = 2");
+    assert.equal(await page.text("#step-text"), "Koniec rundy 2: żaden symbol nie pasuje do „G”. " +
+                 "Program nie wraca do wcześniejszych wyborów, więc tu kończy bez wyniku.");
     // The symbols chosen before the failure stay lit.
-    assert.deepEqual(await page.$$eval("[data-chosen]", (all) => all.map((cell) => [cell.dataset.index, cell.dataset.chosen])),
+    assert.deepEqual(await page.evaluate(() => Array.from(document.querySelectorAll("[data-chosen]"),
+                                                          (cell) => [cell.dataset.index, cell.dataset.chosen])),
                      [["10", "1"]]);
-    assert.equal(await page.textContent("#step-word .current"), "G");
+    assert.equal(await page.text("#step-word .current"), "G");
   });
 
   test("play runs to the last step; a new word starts the player afresh", async () => {
     await type(page, "co");
-    await page.selectOption("#step-speed", "250");
+    await page.select("#step-speed", "250");
     await page.click("#step-play");
     await until(page, () => document.getElementById("step-count").textContent === "Krok 31 z 31.");
-    assert.equal(await page.textContent("#step-play"), "Odtwarzaj");
+    assert.equal(await page.text("#step-play"), "Odtwarzaj");
     await type(page, "c".repeat(64));
-    assert.equal(await page.isDisabled("#step-next"), true);
-    assert.equal(await page.textContent("#step-line"), "");
+    assert.equal(await page.disabled("#step-next"), true);
+    assert.equal(await page.text("#step-line"), "");
   });
 
   test("a change of speed while playing keeps the step", async () => {
     await type(page, "co");
-    await page.selectOption("#step-speed", "2");
+    await page.select("#step-speed", "2");
     await page.click("#step-play");
-    await page.dispatchEvent("#step-speed", "change");
-    assert.equal(await page.textContent("#step-count"), "Krok 1 z 31.");
+    await page.dispatch("#step-speed", "change");
+    assert.equal(await page.text("#step-count"), "Krok 1 z 31.");
     await page.click("#step-play");
   });
 
   test("a new word starts the slider and the opened trace afresh", async () => {
     await type(page, "co");
     await page.click("#step-last");
-    if (!(await page.$eval("#trace", (details) => details.open))) await page.click("#trace summary");
+    if (!(await page.evaluate(() => document.getElementById("trace").open))) await page.click("#trace summary");
     await type(page, "nag");
-    assert.equal(await page.getAttribute("#step-slider", "aria-valuetext"), null);
-    const trace = await page.evaluate(() => window.quillomat.convert("nag", true).trace);
-    await until(page, (expected) => document.getElementById("trace-text").textContent === expected, trace);
+    assert.equal(await page.attribute("#step-slider", "aria-valuetext"), null);
+    // The opened trace draws the lines in its view, from the first.
+    const trace = await page.evaluate(() => window.quillomat.convert("nag", true).trace.replaceAll("\0", "␀"));
+    await until(page, (expected) => {
+      const drawn = document.getElementById("trace-text").textContent;
+      return drawn !== "" && expected.startsWith(drawn);
+    }, trace);
   });
 
   test("a word that starts with a 0 byte has no step to play", async () => {
     await type(page, "\0co", {paste: true});
-    assert.equal(await page.isDisabled("#step-next"), true);
-    assert.equal(await page.textContent("#step-count"), "Brak słowa do przeszukania.");
+    assert.equal(await page.disabled("#step-next"), true);
+    assert.equal(await page.text("#step-count"), "Brak słowa do przeszukania.");
   });
 });

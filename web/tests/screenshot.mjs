@@ -3,19 +3,19 @@
 // phone 390 px wide (the whole page, beside the first as NAME-phone.png).
 //   node web/tests/screenshot.mjs OUTPUT.png
 import path from "node:path";
-import {launch, open, type, fileUrl} from "./browser.mjs";
+import {launch, type, fileUrl} from "./driver.mjs";
 
 const output = path.resolve(process.argv[2] || "doc/web.png");
 const phone = output.replace(/\.png$/, "") + "-phone.png";
-const browser = await launch();
+const browser = await launch("chromium");
 try {
   for (const [file, viewport, fullPage] of [[output, {width: 1366, height: 768}, false],
                                             [phone, {width: 390, height: 844}, true]]) {
-    const page = await open(browser, fileUrl, {viewport});
+    const page = await browser.open(fileUrl, {viewport});
     await type(page, "nag");
-    await page.screenshot({path: file, fullPage});
+    await page.raw.playwright.screenshot({path: file, fullPage});
     console.log("wrote " + file);
-    await page.context().close();
+    await page.close();
   }
 } finally {
   await browser.close();

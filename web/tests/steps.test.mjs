@@ -10,7 +10,7 @@ import {fileURLToPath} from "node:url";
 
 const sourceDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const tool = path.join(sourceDir, "build/debug/tests/quillomat_native_tool");
-const {stepsOf, sentenceOf} = createRequire(import.meta.url)("../steps.js");
+const {stepsOf, sentenceOf, decisionsOf} = createRequire(import.meta.url)("../steps.js");
 
 // The native converter's trace of the bytes written in hex, as lines without line feeds.
 function nativeLines(hex) {
@@ -117,33 +117,53 @@ test("a line that the converter does not write is refused", () => {
 
 // The display forms of the table's entries, as the page has them from the converter.
 const symbols = Array.from({length: 118}, (_, index) => `#${index + 1}`);
-symbols[0] = "H";
-symbols[1] = "He";
-symbols[6] = "N";
-symbols[10] = "Na";
-symbols[26] = "Co";
+Object.assign(symbols, {0: "H", 1: "He", 4: "B", 6: "N", 7: "O", 10: "Na", 19: "Ca", 26: "Co", 36: "Rb"});
 
-test("the sentences of the steps", () => {
+const traceOf = {co: "636f", nag: "6e6167", carbon: Buffer.from("carbon").toString("hex"), "b\0b": "620062"};
+
+test("the sentences of the steps: the first, the rounds and what they accept, a match, each end, a 0 byte", () => {
   const cases = [
-    ["co", 0, "Znak 1 słowa: „C”, po nim „O”."],
-    ["co", 1, "Przebieg 1: szukam symbolu z dwóch liter dla „CO”."],
-    ["co", 3, "Porównanie 2 ze 118: He wobec „CO”, nie pasuje."],
-    ["co", 28, "Porównanie 27 ze 118: Co wobec „CO”, pasuje."],
-    ["co", 29, "Co pasuje do „CO”: symbol 1 wyniku."],
-    ["co", 30, "Koniec przebiegu 1: znaleziony symbol Co. Całe słowo zapisane symbolami."],
-    ["nag", 0, "Znak 1 słowa: „N”, po nim „A”."],
-    ["nag", 13, "Na pasuje do „NA”: symbol 1 wyniku."],
-    ["nag", 14, "Koniec przebiegu 1: znaleziony symbol Na."],
-    ["nag", 15, "Znak 3 słowa: „G”, ostatni."],
-    ["nag", 16, "Przebieg 1: szukam symbolu z dwóch liter dla „G␀”."],
-    ["nag", 135, "Koniec przebiegu 1: żaden symbol z dwóch liter nie pasuje."],
-    ["nag", 136, "Przebieg 2: szukam symbolu z jednej litery dla „G”."],
-    ["nag", 137, "Porównanie 1 ze 118: H wobec „G”, nie pasuje."],
-    ["nag", 255, "Koniec przebiegu 2: żaden symbol nie pasuje do „G”, słowa nie da się zapisać."],
+    ["co", 0, "1. znak słowa: „C”. Szukam dla niego symbolu, najpierw z dwóch liter: „CO”."],
+    ["co", 1, "Runda 1: szukam symbolu „CO”, porównując po kolei wszystkie symbole układu."],
+    ["co", 2, "Runda 1 przyjmuje tylko symbole z dwóch liter. Porównuję H (nr 1) z „CO”: nie pasuje, bo ma jedną literę."],
+    ["co", 3, "Porównuję He (nr 2) z „CO”: nie pasuje."],
+    ["co", 28, "Porównuję Co (nr 27) z „CO”: pasuje!"],
+    ["co", 29, "Runda 1: Co pasuje do „CO”. Biorę go jako 1. symbol wyniku. To był koniec słowa."],
+    ["co", 30, "Koniec rundy 1: wybrany Co. Całe słowo zapisane symbolami."],
+    ["carbon", 22, "Runda 1: Ca pasuje do „CA”. Biorę go jako 1. symbol wyniku. Dalej 3. znak, „R”."],
+    ["carbon", 23, "Koniec rundy 1: wybrany Ca. Teraz 3. znak, „R”."],
+    ["carbon", 185, "Koniec rundy 1: żaden symbol z dwóch liter nie pasuje do „ON”. Teraz runda 2: symbole z jednej litery."],
+    ["carbon", 186, "Runda 2: szukam symbolu „O”, porównując po kolei wszystkie symbole układu."],
+    ["carbon", 188, "Porównuję He (nr 2) z „O”: nie pasuje, bo ma dwie litery."],
+    ["carbon", 195, "Runda 2: O pasuje do „O”. Biorę go jako 3. symbol wyniku. Dalej 6. znak, „N”."],
+    ["carbon", 327, "Koniec rundy 2: wybrany N. Całe słowo zapisane symbolami."],
+    ["nag", 15, "3. znak słowa: „G”, ostatni. Szukam dla niego symbolu."],
+    ["nag", 16, "Runda 1: „G” to ostatni znak, więc żaden symbol z dwóch liter nie może pasować. Program i tak porównuje wszystkie."],
+    ["nag", 18, "Porównuję He (nr 2) z „G”: nie pasuje, bo po „G” słowo się kończy."],
+    ["nag", 137, "Runda 2 przyjmuje tylko symbole z jednej litery. Porównuję H (nr 1) z „G”: nie pasuje."],
+    ["nag", 255, "Koniec rundy 2: żaden symbol nie pasuje do „G”. Program nie wraca do wcześniejszych wyborów, więc tu kończy bez wyniku."],
+    // The word ends at a 0 byte: B is its last character, whatever follows.
+    ["b\0b", 0, "1. znak słowa: „B”, ostatni. Szukam dla niego symbolu."],
+    ["b\0b", 127, "Runda 2: B pasuje do „B”. Biorę go jako 1. symbol wyniku. To był koniec słowa."],
+    ["b\0b", 128, "Koniec rundy 2: wybrany B. Całe słowo zapisane symbolami."],
   ];
-  const traces = {co: stepsOf(nativeLines("636f")), nag: stepsOf(nativeLines("6e6167"))};
+  const traces = {};
   for (const [word, index, sentence] of cases) {
-    const steps = traces[word];
-    assert.equal(sentenceOf(steps, index, Array.from(word.toUpperCase()), symbols), sentence, `${word}, step ${index + 1}`);
+    traces[word] ??= stepsOf(nativeLines(traceOf[word]));
+    assert.equal(sentenceOf(traces[word], index, Array.from(word.toUpperCase()), symbols), sentence,
+                 `${JSON.stringify(word)}, step ${index + 1}`);
   }
+});
+
+test("the decisions: each symbol taken, and the end of a search that fails", () => {
+  const cases = [
+    ["carbon", [22, 63, 195, 326]],
+    ["nag", [13, 255]],
+    ["co", [29]],
+    ["b\0b", [127]],
+  ];
+  for (const [word, decisions] of cases) {
+    assert.deepEqual(decisionsOf(stepsOf(nativeLines(traceOf[word]))), decisions, word);
+  }
+  assert.deepEqual(decisionsOf([]), []);
 });

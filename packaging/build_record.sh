@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The record of what built the packages: every package and version in each Debian tree the
+# Linux programs are built against, and the versions of this machine's compilers and tools
+# that the packages' bytes depend on, as Debian names them. `make package` writes it beside
+# SHA256SUMS, which lists it too; a later rebuild compares its trees and tools against it and
+# names each package that differs, before it compares bytes.
+#   build_record.sh write RECORD TREE...     writes RECORD
+#   build_record.sh compare RECORD TREE...   fails naming each difference from RECORD
+# A line is "tree ARCH PACKAGE VERSION" (ARCH the tree's architecture) or
+# "host PACKAGE VERSION". TREE is a tree of packaging/make_sysroot.sh.
+set -euo pipefail
+source "$(dirname "$0")/versions.env"
+mode=$1
+record=$2
+shift 2
+
+# What builds the packages: the Linux programs' compiler and linkers, the Windows cross
+# compiler, emscripten for the page, and the tools that pack and compress.
+host_packages=(clang-$QUILLOMAT_CLANG_MAJOR libclang-common-$QUILLOMAT_CLANG_MAJOR-dev
+               binutils-x86-64-linux-gnu binutils-aarch64-linux-gnu
+               g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
+               emscripten cmake ninja-build dpkg-dev gzip python3)
+
+# The lines of the record for this machine and these trees, sorted.
+lines() {
+  local tree packages
+  dpkg-query -W -f='${binary:Package} ${Version}\n' "${host_packages[@]}" | sed 's/^/host /'
+  for tree in "$@"; do
+    if [ -f "$tree/.packages" ]; then
+      packages=$(cat "$tree/.packages")
+    else
+      packages=$(dpkg-query --admindir="$tree/var/lib/dpkg" -W -f='${Package} ${Version} ${Architecture}\n')
+    fi
+    awk -v arch="$(awk '$1 == "libc6" { print $3 }' <<<"$packages")" \
+      '{ print "tree " arch " " $1 " " $2 }' <<<"$packages"
+  done | LC_ALL=C sort
+}
+
+case $mode in
+  write)
+    {
+      echo "# What built the packages beside this file: the packages and versions of each Debian"
+      echo "# tree the Linux programs are built against, and of the machine's build tools."
+      lines "$@"
+    } >"$record"
+    ;;
+  compare)
+    # Each name (the first words of a line) whose version differs, is missing, or is new.
+    LC_ALL=C join -a 1 -a 2 -e '(none)' -o 0,1.2,2.2 \
+      <(grep -v '^#' "$record" | awk '{ v = $NF; $NF = ""; sub(/ $/, ""); gsub(/ /, ":"); print $0, v }' | LC_ALL=C sort) \
+      <(lines "$@" | awk '{ v = $NF; $NF = ""; sub(/ $/, ""); gsub(/ /, ":"); print $0, v }' | LC_ALL=C sort) |
+      awk '$2 != $3 { gsub(/:/, " ", $1); print $1 ": " $2 " in the record, " $3 " here"; bad = 1 }
+           END { exit bad }' ||
+      { echo "FAILED: this machine's build trees or tools differ from $record (above)" >&2; exit 1; }
+    ;;
+  *)
+    echo "build_record.sh: write or compare, not '$mode'" >&2
+    exit 1
+    ;;
+esac
