@@ -23,7 +23,7 @@
       // The address's update, waiting for typing to pause, and the update itself (or null).
       addressTimer: 0,
       remember: null,
-      // When the address changed in the last ten seconds, the oldest first.
+      // When the address changed in the last thirty seconds, the oldest first.
       addressTimes: [],
       // The result as text, for the button that copies it.
       resultText: "",
@@ -114,9 +114,10 @@
 
     // The address follows as soon as the answer is drawn, so that a reload right after a
     // keystroke keeps it (the browser takes the address to reload before the page hears of
-    // it). Chromium refuses more than 200 address changes in ten seconds, which a held key
-    // can reach: after 100 changes in ten seconds, changes come at most one in 125 ms, the
-    // last of a run when it pauses or when the page is left or hidden.
+    // it). Browsers refuse many address changes in a row (Chromium more than 200 in ten
+    // seconds, WebKit more than 100 in thirty), which a held key can reach: after 50 changes
+    // in thirty seconds, the address follows at most once a second, the last of a run when it
+    // pauses, and at once when the page is left or hidden.
     clearTimeout(state.addressTimer);
     state.remember = () => {
       clearTimeout(state.addressTimer);
@@ -126,8 +127,8 @@
     };
     const now = performance.now();
     const times = state.addressTimes;
-    while (times.length > 0 && times[0] <= now - 10000) times.shift();
-    const wait = times.length < 100 ? 0 : times[times.length - 1] + 125 - now;
+    while (times.length > 0 && times[0] <= now - 30000) times.shift();
+    const wait = times.length < 50 ? 0 : times[times.length - 1] + 1000 - now;
     state.addressTimer = setTimeout(state.remember, Math.max(0, wait));
     state.resultText = resultText(converter, word, answer, found ? conversion.symbolIndices : null);
   }

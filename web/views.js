@@ -388,7 +388,13 @@
     }
     const hash = encoded ? "#" + encoded : "";
     if (location.hash !== hash) {
-      history.replaceState(null, "", hash || location.pathname + location.search);
+      // A browser that refuses the change, having had too many, throws; the address then
+      // stays as it was until the next change.
+      try {
+        history.replaceState(null, "", hash || location.pathname + location.search);
+      } catch (error) {
+        console.info("The address is not updated: " + error.message);
+      }
     }
   }
 
