@@ -352,7 +352,7 @@
         copied = false;
       }
       area.remove();
-      views.drawShareStatus(copied ? done : "Przeglądarka nie pozwoliła skopiować. Zaznacz i skopiuj sam: " + text);
+      views.drawShareStatus(copied ? done : "Przeglądarka nie pozwoliła skopiować. Zaznacz tekst i skopiuj go samodzielnie: " + text);
     };
     if (navigator.clipboard && navigator.clipboard.writeText) {
       navigator.clipboard.writeText(text).then(() => views.drawShareStatus(done), fallback);

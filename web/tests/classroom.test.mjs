@@ -328,7 +328,7 @@ describe("share", () => {
       const copied = await page.evaluate(() => window.copied);
       if (c.refuse && status.startsWith("Przeglądarka nie pozwoliła skopiować.")) {
         // An engine that refuses the copy command too: the text is shown to copy by hand.
-        assert.equal(status, "Przeglądarka nie pozwoliła skopiować. Zaznacz i skopiuj sam: " + c.copied(server.url));
+        assert.equal(status, "Przeglądarka nie pozwoliła skopiować. Zaznacz tekst i skopiuj go samodzielnie: " + c.copied(server.url));
       } else {
         assert.equal(status, c.status);
         assert.deepEqual(copied, [c.copied(server.url)]);
