@@ -126,8 +126,10 @@ const measure = () => {
     if (i % 2) flooded.push(performance.now() - start);
   }
   const floodAnswer = answer.textContent;
+  // WebKit's field holds at most 524288 characters: there the blanks alone arrive.
+  const floodHeld = field.value.length === blanks.length;
   return {
-    floodMedian: median(flooded), floodMax: Math.max(...flooded), floodAnswer,
+    floodMedian: median(flooded), floodMax: Math.max(...flooded), floodAnswer, floodHeld,
     memoryBefore, memoryAfter: memory(),
     pastedMedian: median(pasted), pastedMax: Math.max(...pasted), fieldLayoutMedian: median(fieldLayout),
     answerDrawnMedian: median(drawn), answerDrawnP95: quantile(drawn, 0.95),
@@ -176,7 +178,8 @@ for (const engine of chosen) {
     : `WebAssembly memory ${figures.memoryBefore} B before, ${figures.memoryAfter} B after (limit: unchanged)`;
   console.log(`  16 MiB of blanks then co to its answer drawn: median ${ms(figures.floodMedian)}, ` +
               `worst ${ms(figures.floodMax)} (10 pastes; limit 100 ms); ${memory}` +
-              (figures.floodAnswer === "Gotowe!\n\nCo " ? "" : `; WRONG ANSWER ${JSON.stringify(figures.floodAnswer)}`));
+              (!figures.floodHeld ? "; the field holds only the start of the blanks"
+                : figures.floodAnswer === "Gotowe!\n\nCo " ? "" : `; WRONG ANSWER ${JSON.stringify(figures.floodAnswer)}`));
 }
 await server.close();
 
