@@ -9,11 +9,13 @@
 // - a keystroke with the whole trace open on the worst word, and the open trace following
 //   the word once typing pauses;
 // - a pasted megabyte, from the input event to the too-long line drawn;
-// - the gzipped size of the page's folder, each file as a server would send it.
+// - the gzipped size of the page's folder, each file as a server would send it;
+// - Lighthouse's scores, performance among them, in Chromium.
 import {readdirSync, readFileSync} from "node:fs";
 import {gzipSync} from "node:zlib";
 import path from "node:path";
 import {engines, launch, serve} from "../tests/driver.mjs";
+import {lighthouseReport, scoresOf} from "../tests/lighthouse.mjs";
 
 const pageDir = path.resolve(process.argv[2] || "build/web");
 const chosen = (process.env.QUILLOMAT_ENGINES || engines.join(",")).split(",").map((name) => name.trim());
@@ -137,6 +139,14 @@ for (const engine of chosen) {
               `worst ${ms(figures.pastedMax)} (15 pastes; the engine's own layout of the field ` +
               `holding it, before the event: median ${ms(figures.fieldLayoutMedian)})`);
 }
+// Lighthouse's performance score varies from run to run with the machine's load: three runs.
+const performanceScores = [];
+for (let run = 0; run < 3; ++run) {
+  const {scores, short} = scoresOf(await lighthouseReport(server.url + "index.html#carbon"));
+  performanceScores.push(scores.performance * 100);
+  if (run === 2) console.log(`Lighthouse (mobile, simulated throttling): ${JSON.stringify(scores)}; below 1: ${short}`);
+}
+console.log(`Lighthouse performance: ${performanceScores.join(", ")} (3 runs; limit 95)`);
 await server.close();
 
 // The whole folder, which is what gets published; a file there that no page asked the
