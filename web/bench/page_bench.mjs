@@ -11,11 +11,13 @@
 // - a pasted megabyte, from the input event to the too-long line drawn;
 // - 16 MiB of blanks then co, from the input event to its answer drawn, and the WebAssembly's
 //   memory before and after (in Chromium);
-// - the gzipped size of the page's folder, each file as a server would send it.
+// - the gzipped size of the page's folder, each file as a server would send it;
+// - Lighthouse's scores, performance among them, in Chromium.
 import {readdirSync, readFileSync} from "node:fs";
 import {gzipSync} from "node:zlib";
 import path from "node:path";
 import {engines, launch, serve, until} from "../tests/driver.mjs";
+import {lighthouseReport, scoresOf} from "../tests/lighthouse.mjs";
 
 const pageDir = path.resolve(process.argv[2] || "build/web");
 const chosen = (process.env.QUILLOMAT_ENGINES || engines.join(",")).split(",").map((name) => name.trim());
@@ -181,6 +183,14 @@ for (const engine of chosen) {
               (!figures.floodHeld ? "; the field holds only the start of the blanks"
                 : figures.floodAnswer === "Gotowe!\n\nCo " ? "" : `; WRONG ANSWER ${JSON.stringify(figures.floodAnswer)}`));
 }
+// Lighthouse's performance score varies from run to run with the machine's load: three runs.
+const performanceScores = [];
+for (let run = 0; run < 3; ++run) {
+  const {scores, short} = scoresOf(await lighthouseReport(server.url + "index.html#carbon"));
+  performanceScores.push(scores.performance * 100);
+  if (run === 2) console.log(`Lighthouse (mobile, simulated throttling): ${JSON.stringify(scores)}; below 1: ${short}`);
+}
+console.log(`Lighthouse performance: ${performanceScores.join(", ")} (3 runs; limit 95)`);
 await server.close();
 
 // The whole folder, which is what gets published; a file there that no page asked the

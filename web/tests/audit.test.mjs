@@ -4,10 +4,8 @@ import {test, before, after} from "node:test";
 import assert from "node:assert/strict";
 import {readFileSync} from "node:fs";
 import {createRequire} from "node:module";
-import lighthouse from "lighthouse";
-import * as chromeLauncher from "chrome-launcher";
 import {launch, serve, type} from "./driver.mjs";
-import {executablePath, offlineFlags} from "./engines/chromium.mjs";
+import {lighthouseReport, scoresOf} from "./lighthouse.mjs";
 
 let server;
 before(async () => {
@@ -15,32 +13,19 @@ before(async () => {
 });
 after(() => server?.close());
 
-test("Lighthouse: performance at least 95, accessibility, best practices and SEO 100", async () => {
-  // chrome-launcher gives Chromium a fresh profile of its own; as root it needs --no-sandbox.
-  const chrome = await chromeLauncher.launch({
-    chromePath: executablePath,
-    chromeFlags: ["--headless=new", "--no-sandbox", ...offlineFlags],
-  });
-  try {
-    const {lhr} = await lighthouse(server.url + "index.html#carbon", {port: chrome.port, logLevel: "error"});
-    const scores = Object.fromEntries(Object.entries(lhr.categories).map(([id, c]) => [id, c.score]));
-    // connect-src 'none' keeps Lighthouse from reading robots.txt; SEO is scored without it.
-    const seo = lhr.categories.seo.auditRefs.filter((ref) => ref.weight > 0 && ref.id !== "robots-txt");
-    const seoScore = seo.reduce((sum, ref) => sum + ref.weight * lhr.audits[ref.id].score, 0) /
-      seo.reduce((sum, ref) => sum + ref.weight, 0);
-    const failed = Object.values(lhr.audits)
-      .filter((audit) => audit.score !== null && audit.score < 1 && audit.scoreDisplayMode !== "informative")
-      .map((audit) => `${audit.id}: ${audit.score}`);
-    console.log("Lighthouse", JSON.stringify({...scores, seoWithoutRobotsTxt: seoScore}), failed.join(", "));
-    assert.ok(scores.performance >= 0.95, `performance ${scores.performance}; ${failed}`);
-    // The table's room is kept before the converter has loaded.
-    assert.equal(lhr.audits["cumulative-layout-shift"].numericValue, 0);
-    assert.equal(scores.accessibility, 1, failed.join(", "));
-    assert.equal(scores["best-practices"], 1, failed.join(", "));
-    assert.equal(seoScore, 1, failed.join(", "));
-  } finally {
-    await chrome.kill();
-  }
+// What Lighthouse finds of the page's accessibility, practices and findability, which do not
+// depend on how fast the machine is. Its performance score does: it counts the main thread's
+// long tasks, which anything else running on the machine lengthens, so it is a figure of
+// `make web-bench`, not a test.
+test("Lighthouse: accessibility, best practices and SEO 100, and no layout shift", async () => {
+  const lhr = await lighthouseReport(server.url + "index.html#carbon");
+  const {scores, short} = scoresOf(lhr);
+  console.log("Lighthouse", JSON.stringify(scores), short);
+  // The table's room is kept before the converter has loaded.
+  assert.equal(lhr.audits["cumulative-layout-shift"].numericValue, 0);
+  assert.equal(scores.accessibility, 1, short);
+  assert.equal(scores["best-practices"], 1, short);
+  assert.equal(scores.seoWithoutRobotsTxt, 1, short);
 });
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
