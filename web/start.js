@@ -25,6 +25,9 @@
       remember: null,
       // When the address changed in the last thirty seconds, the oldest first.
       addressTimes: [],
+      // The hash as the page last read or wrote it: another one in the address came from
+      // outside (a link, the address bar), and its hashchange is on its way.
+      addressHash: location.hash,
       // The result as text, for the button that copies it.
       resultText: "",
     };
@@ -122,8 +125,11 @@
     state.remember = () => {
       clearTimeout(state.addressTimer);
       state.remember = null;
+      // A hash set from outside since the page last looked wins over this earlier text.
+      if (location.hash !== state.addressHash) return;
       state.addressTimes.push(performance.now());
       page.rememberInAddress(text, result.read, result.read - word.length);
+      state.addressHash = location.hash;
     };
     const now = performance.now();
     const times = state.addressTimes;
@@ -363,6 +369,7 @@
 
   // The address's text answered; the field shows it as it can.
   function fromAddress(shown) {
+    shown.state.addressHash = location.hash;
     const text = page.textFromAddress();
     if (text !== shown.views.field.value) {
       shown.views.field.value = page.fieldText(text);

@@ -140,6 +140,19 @@ describe("the address", () => {
     await page.close();
   });
 
+  test("a hash set from outside right after a keystroke wins over the keystroke's own", async () => {
+    const page = await browser.open(fileUrl);
+    await page.evaluate(() => {
+      const field = document.getElementById("word");
+      field.value = "nag";
+      field.dispatchEvent(new Event("input"));
+      location.hash = "#co";
+    });
+    await until(page, () => document.getElementById("word").value === "co" && location.hash === "#co");
+    assert.equal((await shown(page)).answer, "Gotowe!\n\nCo ");
+    await page.close();
+  });
+
   test("typing updates the address without adding history", async () => {
     const page = await browser.open(server.url, {hash: "#carbon"});
     assert.equal((await shown(page)).answer, "Gotowe!\n\nCa Rb O N ");
