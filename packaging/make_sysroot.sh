@@ -13,27 +13,15 @@
 # "name version architecture" a line.
 set -euo pipefail
 source "$(dirname "$0")/versions.env"
+source "$(dirname "$0")/debian_tree.sh"
 root=$(realpath -m "${1:-$(dirname "$0")/../build/debian11}")
 arch=${2:-amd64}
 case $arch in
   amd64 | arm64) ;;
   *) echo "make_sysroot.sh: no tree for architecture '$arch' (amd64 or arm64)" >&2; exit 1 ;;
 esac
-[ -e "$root/.complete" ] && exit 0
-# One run at a time makes the tree (make -j may start several); the others then find it.
-mkdir -p "$(dirname "$root")"
-exec 9>"$root.lock"
-flock 9
-[ -e "$root/.complete" ] && exit 0
-# The tree is moved into DIR whole, so anything else there is not this script's to remove.
-if [ -e "$root" ]; then
-  echo "make_sysroot.sh: $root exists but holds no complete $QUILLOMAT_SYSROOT_SUITE tree; remove it or name another" >&2
-  exit 1
-fi
-
-mirror=${DEBIAN_MIRROR:-$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' |
-                            awk '$2 !~ /-/ { print $1; exit }')}
-[ -n "$mirror" ] || { echo "make_sysroot.sh: no Debian mirror in apt's sources; set DEBIAN_MIRROR" >&2; exit 1; }
+claim_tree make_sysroot.sh "$root"
+mirror=$(debian_mirror make_sysroot.sh)
 
 # Built beside its final place and moved there whole, so that a tree found under DIR is
 # always complete.

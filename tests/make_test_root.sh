@@ -7,21 +7,12 @@
 # Does nothing when DIR is already complete; DIR/.packages lists its packages, one
 # "name version architecture" a line. The checks copy the system and leave DIR as it is.
 set -euo pipefail
+source "$(dirname "$0")/../packaging/debian_tree.sh"
 root=$(realpath -m "$1")
 arch=$2
 suite=$3
-[ -e "$root/.complete" ] && exit 0
-mkdir -p "$(dirname "$root")"
-exec 9>"$root.lock"
-flock 9
-[ -e "$root/.complete" ] && exit 0
-if [ -e "$root" ]; then
-  echo "make_test_root.sh: $root exists but holds no complete Debian system; remove it or name another" >&2
-  exit 1
-fi
-mirror=${DEBIAN_MIRROR:-$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' |
-                            awk '$2 !~ /-/ { print $1; exit }')}
-[ -n "$mirror" ] || { echo "make_test_root.sh: no Debian mirror in apt's sources; set DEBIAN_MIRROR" >&2; exit 1; }
+claim_tree make_test_root.sh "$root"
+mirror=$(debian_mirror make_test_root.sh)
 
 partial=$root.partial
 rm -rf "$partial"
