@@ -89,6 +89,9 @@ WINE_ENV := WINEPREFIX=$(CURDIR)/build/wine WINEDEBUG=-all
 wine-prefix:
 	mkdir -p build
 	$(WINE_ENV) wineboot --init
+	# wineboot returns while the new prefix is still being set up; a program started then can
+	# fail to start at all. wineserver -w waits until Wine is done with it.
+	$(WINE_ENV) wineserver -w
 
 run: release-build
 	./build/release/quillomat
