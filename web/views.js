@@ -10,10 +10,26 @@
     return node;
   }
 
+  // A node's text, attribute or hidden state, written only when it changes: a write of the
+  // same value still has the browser work out the node's style and layout again, and the
+  // page writes on every keystroke.
+  function setText(node, text) {
+    if (node.textContent !== text) node.textContent = text;
+  }
+
+  function setAttribute(node, name, value) {
+    if (node.getAttribute(name) !== value) node.setAttribute(name, value);
+  }
+
+  function setHidden(node, hidden) {
+    if (node.hidden !== hidden) node.hidden = hidden;
+  }
+
   // The views over the page's elements, with the table drawn for the converter's symbols.
   function makeViews(symbols) {
     const byId = (id) => document.getElementById(id);
     const answerView = byId("answer");
+    const answerTiles = byId("answer-tiles");
     const readView = byId("read");
     const table = byId("table");
     const controls = {
@@ -80,23 +96,29 @@
 
     // The chosen cells carry their places in the answer, "1 2" for a symbol taken twice, and
     // show at most three of them ("1, 5, 9…"); the whole list is in the cell's name, and shown
-    // when the cell, which a chosen cell alone can be, has the focus.
+    // when the cell, which a chosen cell alone can be, has the focus. Only cells whose places
+    // change are touched: a keystroke changes one or two of them, and a cell written to is laid
+    // out again.
     function markChosen(indices) {
-      for (const cell of table.querySelectorAll("[data-chosen]")) {
-        delete cell.dataset.chosen;
-        delete cell.dataset.places;
-        delete cell.dataset.placesShort;
-        cell.removeAttribute("tabindex");
-        cell.setAttribute("aria-label", cellLabel(Number(cell.dataset.index), []));
-      }
       const places = new Map();
       indices.forEach((index, place) => {
         if (!places.has(index)) places.set(index, []);
         places.get(index).push(place + 1);
       });
+      for (const cell of table.querySelectorAll("[data-chosen]")) {
+        const index = Number(cell.dataset.index);
+        if (places.has(index)) continue;
+        delete cell.dataset.chosen;
+        delete cell.dataset.places;
+        delete cell.dataset.placesShort;
+        cell.removeAttribute("tabindex");
+        cell.setAttribute("aria-label", cellLabel(index, []));
+      }
       for (const [index, list] of places) {
         const cell = cells[index];
-        cell.dataset.chosen = list.join(" ");
+        const chosen = list.join(" ");
+        if (cell.dataset.chosen === chosen) continue;
+        cell.dataset.chosen = chosen;
         cell.dataset.places = list.join(", ");
         cell.dataset.placesShort = list.length > 3 ? list.slice(0, 3).join(", ") + "…" : cell.dataset.places;
         cell.tabIndex = 0;
@@ -134,85 +156,103 @@
     // The answer's tiles from the count-th on are shown as still to come, and none for
     // Infinity; their text stays the console's.
     function showChosenUpTo(count) {
-      answerView.querySelectorAll(".tile").forEach((tile, place) => tile.toggleAttribute("data-coming", place >= count));
+      answerTiles.querySelectorAll(".tile").forEach((tile, place) => {
+        if (tile.hasAttribute("data-coming") !== place >= count) tile.toggleAttribute("data-coming");
+      });
     }
 
-    // A tile of entry index: its symbol as text, its atomic number and name drawn from data-
-    // attributes, so that a tile's text is the symbol alone.
-    function tile(index) {
-      const node = element("span", "tile", symbols[index]);
+    // A tile shows entry index: its symbol as text, its atomic number and name drawn from
+    // data- attributes, so that a tile's text is the symbol alone.
+    function showOnTile(node, index) {
+      node.textContent = symbols[index];
       node.dataset.index = String(index);
       node.dataset.number = String(index + 1);
       node.dataset.name = page.elementName(index);
-      return node;
     }
 
-    function tiles(indices) {
-      const parts = [];
-      for (const index of indices) parts.push(tile(index), document.createTextNode(" "));
-      return parts;
-    }
-
-    // The console's answer; after a success its symbols, at its end, become tiles.
-    function drawAnswer(answer, indices) {
-      const parts = [];
-      const tail = indices ? indices.map((index) => symbols[index] + " ").join("") : "";
-      if (indices && answer.endsWith(tail)) {
-        parts.push(document.createTextNode(answer.slice(0, answer.length - tail.length)), ...tiles(indices));
-      } else {
-        parts.push(document.createTextNode(answer));
+    // The tiles of entries indices, each followed by a space, at the end of container. Tiles
+    // already there are kept and changed only where their entry differs: a tile made anew is
+    // styled and laid out with its number and name, and a keystroke changes at most the last
+    // few symbols of a word. Tiles from place departsFrom on are marked as departing.
+    function keepTiles(container, indices, departsFrom = Infinity) {
+      const present = Array.from(container.children).filter((node) => node.classList.contains("tile"));
+      indices.forEach((index, place) => {
+        let node = present[place];
+        if (node === undefined) {
+          node = element("span", "tile");
+          container.append(node, " ");
+        }
+        if (node.dataset.index !== String(index)) showOnTile(node, index);
+        if (node.classList.contains("departs") !== place >= departsFrom) node.classList.toggle("departs");
+      });
+      for (const node of present.slice(indices.length)) {
+        node.nextSibling.remove();
+        node.remove();
       }
+    }
+
+    // The console's answer. After a success its symbols, at its end, stand as tiles beside it,
+    // and the answer's text keeps them, and the line breaks before them, as hidden text: for
+    // a screen reader, and for whoever reads the answer's text. The tiles are kept, hidden,
+    // while a failure is shown, so that the next success shows them again without laying
+    // them out anew.
+    const answerHead = document.createTextNode("");
+    const answerSymbols = element("span", "visually-hidden");
+    function drawAnswer(answer, indices) {
+      const tail = indices ? indices.map((index) => symbols[index] + " ").join("") : "";
+      const succeeded = indices !== null && answer.endsWith(tail);
       answerView.classList.toggle("failed", !indices && answer !== "");
-      answerView.replaceChildren(...parts);
+      if (succeeded) {
+        const head = answer.slice(0, answer.length - tail.length);
+        const shown = head.trimEnd();
+        if (answerView.firstChild !== answerHead || answerView.childNodes.length !== 2) {
+          answerView.replaceChildren(answerHead, answerSymbols);
+        }
+        if (answerHead.data !== shown) answerHead.data = shown;
+        setText(answerSymbols, head.slice(shown.length) + tail);
+        keepTiles(answerTiles, indices);
+      } else if (answerView.childElementCount > 0 || answerView.textContent !== answer) {
+        answerView.textContent = answer;
+      }
+      setHidden(answerTiles, !succeeded);
     }
 
-    // Tiles on a row of their own, after the sentence that introduces them.
-    function tileRow(indices) {
-      const row = element("span", "tiles");
-      row.append(...tiles(indices));
-      return row;
-    }
+    // After a failure: the symbols chosen before it, then either a covering the converter
+    // missed, or the character that stops every split. Its parts are made once and kept,
+    // hidden when empty, so that a keystroke changes only what differs.
+    const prefixPart = {view: element("p", "found"), said: document.createTextNode(""), tiles: element("span", "tiles")};
+    prefixPart.view.append(prefixPart.said, prefixPart.tiles);
+    const coveringPart = {view: element("p", "covering", "A jednak to słowo da się zapisać:"), tiles: element("span", "tiles")};
+    coveringPart.view.append(coveringPart.tiles);
+    const whyView = element("p", "why");
+    explainView.replaceChildren(prefixPart.view, coveringPart.view, whyView);
 
-    // After a failure: the symbols chosen before it (prefix, entry indices), then either a
-    // covering the converter missed, from its departure from the prefix on, or the character
-    // that stops every split, at its place from 0; null for none of these.
+    // explanation: the symbols chosen before the failure (prefix, entry indices), then a
+    // covering from its departure from the prefix on, or the character that stops every
+    // split, at its place from 0; null for none of these.
     function drawExplanation(explanation) {
       if (explanation === null) {
-        explainView.hidden = true;
-        explainView.replaceChildren();
+        setHidden(explainView, true);
         return;
       }
       const {prefix, covering, departure, character, place} = explanation;
-      const parts = [];
-      const found = element("p", "found");
-      if (prefix.length > 0) {
-        found.append("Przed zatrzymaniem program wybrał:", tileRow(prefix));
-      } else {
-        found.append("Program nie wybrał ani jednego symbolu.");
-      }
-      parts.push(found);
-      if (covering !== null) {
-        const shown = element("p", "covering");
-        shown.append("A jednak to słowo da się zapisać:", tileRow(covering));
-        for (const node of Array.from(shown.querySelectorAll(".tile")).slice(departure)) node.classList.add("departs");
-        parts.push(shown, element("p", "why",
-          "Program bierze najpierw symbol z dwóch liter i nigdy się nie cofa, więc tego zapisu nie znajduje. " +
-          "Ten zapis różni się od wyboru programu od " + (departure + 1) + ". symbolu (symbole w przerywanej ramce)."));
-      } else {
-        parts.push(element("p", "why", "Tego słowa nie da się zapisać symbolami pierwiastków przy żadnym podziale: " +
-          "żaden podział nie przechodzi przez znak „" + page.showNul(character) + "” (" + (place + 1) + ". znak słowa)."));
-      }
-      explainView.replaceChildren(...parts);
-      explainView.hidden = false;
+      setText(prefixPart.said, prefix.length > 0 ? "Przed zatrzymaniem program wybrał:" : "Program nie wybrał ani jednego symbolu.");
+      keepTiles(prefixPart.tiles, prefix);
+      setHidden(coveringPart.view, covering === null);
+      keepTiles(coveringPart.tiles, covering || [], departure);
+      setText(whyView, covering !== null
+        ? "Program bierze najpierw symbol z dwóch liter i nigdy się nie cofa, więc tego zapisu nie znajduje. " +
+          "Ten zapis różni się od wyboru programu od " + (departure + 1) + ". symbolu (symbole w przerywanej ramce)."
+        : "Tego słowa nie da się zapisać symbolami pierwiastków przy żadnym podziale: " +
+          "żaden podział nie przechodzi przez znak „" + page.showNul(character) + "” (" + (place + 1) + ". znak słowa).");
+      setHidden(explainView, false);
     }
 
     // With an empty field, the instruction and the examples instead of an answer.
     function drawStart(empty) {
-      startView.hidden = !empty;
+      setHidden(startView, !empty);
     }
 
-    // The input as the console reads it: the skipped blanks and the word, the character that
-    // stopped the conversion (stopAt in the word, or -1), and the rest, which it never reads.
     // The input as the console reads it: how many blanks it skipped (they are counted, not
     // drawn, as they may be millions), the word, the character that stopped the conversion
     // (stopAt in the word, or -1), and the rest, which it never reads. read and wordStart count
@@ -269,8 +309,7 @@
     // The slider before the first step: at 0, with a place for each step of the mode once the
     // word's steps are known (places), none before.
     function drawSliderRange(places) {
-      controls.slider.min = "0";
-      controls.slider.max = String(places);
+      setAttribute(controls.slider, "max", String(places));
       controls.slider.value = "0";
       controls.slider.removeAttribute("aria-valuetext");
     }
@@ -281,10 +320,10 @@
         controls[name].disabled = !usable;
       }
       drawSliderRange(places);
-      countView.textContent = message;
-      wordView.replaceChildren();
-      lineView.textContent = "";
-      sentenceView.textContent = "";
+      setText(countView, message);
+      if (wordView.firstChild) wordView.replaceChildren();
+      setText(lineView, "");
+      setText(sentenceView, "");
       markCompared(-1);
     }
 
@@ -293,8 +332,7 @@
     // compared or matched lit (or none for -1).
     function drawStep({index, count, place, places, decision, line, sentence, characters, position, letters,
                        compared}) {
-      controls.slider.min = "0";
-      controls.slider.max = String(places);
+      setAttribute(controls.slider, "max", String(places));
       controls.slider.value = String(place + 1);
       controls.slider.setAttribute("aria-valuetext", (decision ? "decyzja " : "krok ") + (place + 1) + " z " + places);
       countView.textContent = decision
@@ -317,7 +355,7 @@
     }
 
     function drawPlaying(playing) {
-      controls.play.textContent = playing ? "Pauza" : "Odtwarzaj";
+      setText(controls.play, playing ? "Pauza" : "Odtwarzaj");
     }
 
     // The lines that the program writes, in a box that scrolls: only the lines in its view,

@@ -22,17 +22,18 @@ after(async () => {
 const failure = (character) => `Niestety znak '${character}' uniemożliwia zamianę textu :c\n`;
 
 // What the page shows of the result: the answer's text, its tiles, the explanation's tiles,
-// the lit cells with their places, and the explanation's text.
+// the lit cells with their places, and the explanation's text. Hidden tiles, which the page
+// keeps for when they are shown again, are not shown.
 function result(page) {
   return page.evaluate(() => {
     const tilesIn = (selector) => Array.from(document.querySelectorAll(selector + " .tile"), (tile) => tile.textContent);
     const explain = document.getElementById("explain");
     return {
       answer: document.getElementById("answer").textContent,
-      tiles: tilesIn("#answer"),
-      prefix: tilesIn("#explain .found"),
-      covering: tilesIn("#explain .covering"),
-      departs: Array.from(document.querySelectorAll("#explain .covering .tile.departs"), (tile) => tile.textContent),
+      tiles: tilesIn("#answer-tiles:not([hidden])"),
+      prefix: tilesIn("#explain:not([hidden]) .found"),
+      covering: tilesIn("#explain:not([hidden]) .covering:not([hidden])"),
+      departs: Array.from(document.querySelectorAll("#explain:not([hidden]) .covering .tile.departs"), (tile) => tile.textContent),
       chosen: Object.fromEntries(Array.from(document.querySelectorAll("#table [data-chosen]"),
                                             (cell) => [cell.querySelector(".symbol").textContent,
                                                        cell.dataset.chosen])),
@@ -53,7 +54,7 @@ describe("names", () => {
     await type(page, "carbon");
     const shown = await page.evaluate(() => ({
       answer: document.getElementById("answer").textContent,
-      tiles: Array.from(document.querySelectorAll("#answer .tile"),
+      tiles: Array.from(document.querySelectorAll("#answer-tiles:not([hidden]) .tile"),
                         (tile) => [tile.dataset.number, tile.textContent, tile.dataset.name]),
       cells: Object.fromEntries(["19", "36", "0", "117"].map((index) => {
         const cell = document.querySelector(`#table [data-index="${index}"]`);
@@ -126,16 +127,28 @@ describe("a failure explained", () => {
     {word: "carbon", answer: "Gotowe!\n\nCa Rb O N ", tiles: ["Ca", "Rb", "O", "N"], prefix: [], covering: [],
      departs: [], chosen: {Ca: "1", Rb: "2", O: "3", N: "4"}, uncovered: "", why: "", indices: [19, 36, 7, 6]},
   ];
+  const shows = async (c) => {
+    const {tiles, ...shown} = await result(page);
+    assert.deepEqual(tiles, c.tiles ?? [], c.word);
+    assert.deepEqual(shown, {answer: c.answer, prefix: c.prefix, covering: c.covering, departs: c.departs,
+                             chosen: c.chosen, uncovered: c.uncovered, why: c.why}, c.word);
+  };
   for (const c of cases) {
     test(c.word, async () => {
       await type(page, c.word);
-      const {tiles, ...shown} = await result(page);
-      assert.deepEqual(tiles, c.tiles ?? []);
-      assert.deepEqual(shown, {answer: c.answer, prefix: c.prefix, covering: c.covering, departs: c.departs,
-                               chosen: c.chosen, uncovered: c.uncovered, why: c.why});
+      await shows(c);
       assert.deepEqual(await page.evaluate((word) => window.quillomat.covering(word), c.word), c.indices);
     });
   }
+
+  // The page keeps its tiles from word to word and changes only those that differ: each word
+  // put in at once in place of another, in both orders, shows what it shows when typed.
+  test("each word in place of the one before", async () => {
+    for (const c of [...cases, ...cases.slice().reverse()]) {
+      await page.fill("#word", c.word);
+      await shows(c);
+    }
+  });
 
   test("the explanation's tiles are outside #answer, whose text stays the console's", async () => {
     await type(page, "nag");

@@ -46,7 +46,7 @@ for (const word of ["carbon", "nag", "c".repeat(63)]) {
       const style = (node, pseudo) => getComputedStyle(node, pseudo);
       const chosen = document.querySelector("#table [data-chosen]");
       const plain = document.querySelector("#table .cell:not([data-chosen])");
-      const tile = document.querySelector("#answer .tile, #explain .tile");
+      const tile = document.querySelector("#answer-tiles:not([hidden]) .tile, #explain:not([hidden]) .tile");
       return {
         hidden: ["#word", ".share", ".player", "#start"].filter((s) => style(document.querySelector(s)).display !== "none"),
         word: style(document.getElementById("read"), "::before").content,

@@ -21,7 +21,7 @@ function playerState() {
   return {
     chosen: Object.fromEntries(Array.from(document.querySelectorAll("[data-chosen]"),
                                           (cell) => [cell.dataset.index, cell.dataset.chosen])),
-    coming: document.querySelectorAll("#answer .tile[data-coming]").length,
+    coming: document.querySelectorAll("#answer-tiles:not([hidden]) .tile[data-coming]").length,
     count: document.getElementById("step-count").textContent,
     text: document.getElementById("step-text").textContent,
     compared: Array.from(document.querySelectorAll("[data-compared]"), (cell) => Number(cell.dataset.index)),
@@ -39,7 +39,7 @@ function everySliderPlace() {
     states.push({
       chosen: Object.fromEntries(Array.from(document.querySelectorAll("[data-chosen]"),
                                             (cell) => [cell.dataset.index, cell.dataset.chosen])),
-      coming: document.querySelectorAll("#answer .tile[data-coming]").length,
+      coming: document.querySelectorAll("#answer-tiles:not([hidden]) .tile[data-coming]").length,
     });
   }
   return states;
@@ -84,7 +84,7 @@ describe("nothing ahead of time", () => {
     // Printing mid-step prints the whole answer, and the step comes back after.
     const printed = await page.evaluate(() => {
       const lit = () => document.querySelectorAll("[data-chosen]").length + "/" +
-        document.querySelectorAll("#answer .tile[data-coming]").length;
+        document.querySelectorAll("#answer-tiles:not([hidden]) .tile[data-coming]").length;
       window.dispatchEvent(new Event("beforeprint"));
       const during = lit();
       window.dispatchEvent(new Event("afterprint"));
