@@ -257,35 +257,39 @@
     // drawn, as they may be millions), the word, the character that stopped the conversion
     // (stopAt in the word, or -1), and the rest, which it never reads. read and wordStart count
     // characters of text; the blanks are one code unit each.
+    const readParts = {
+      skipped: element("span", "skipped"),
+      word: element("span", "word"),
+      uncovered: element("mark", "uncovered"),
+      after: element("span", "word"),
+      unreadSaid: element("span", "visually-hidden", " Nieprzeczytane: "),
+      unread: element("span", "unread"),
+    };
+    readParts.uncovered.title = "Tego znaku nie pokrywa żaden symbol";
+    readParts.unread.title = "Tej części program nie czyta";
+    readView.replaceChildren(...Object.values(readParts));
     function drawRead(text, read, wordStart, stopAt) {
       // A character takes at most two code units: enough of the text for what was read and
       // 200 characters after it, however long the text is.
       const taken = text.slice(wordStart, wordStart + 2 * (read - wordStart) + 400);
       const characters = Array.from(taken);
-      const parts = [];
-      if (wordStart > 0) {
-        parts.push(element("span", "skipped", "Pominięte odstępy przed słowem: " + wordStart.toLocaleString("pl") + ". "));
-      }
       const readCharacters = read - wordStart;
       const wordCharacters = characters.slice(0, readCharacters);
-      if (stopAt >= 0 && stopAt < wordCharacters.length) {
-        parts.push(element("span", "word", page.showNul(wordCharacters.slice(0, stopAt).join(""))));
-        const uncovered = element("mark", "uncovered", page.showNul(wordCharacters[stopAt]));
-        uncovered.title = "Tego znaku nie pokrywa żaden symbol";
-        parts.push(uncovered);
-        parts.push(element("span", "word", page.showNul(wordCharacters.slice(stopAt + 1).join(""))));
-      } else {
-        parts.push(element("span", "word", page.showNul(wordCharacters.join(""))));
-      }
+      const stopped = stopAt >= 0 && stopAt < wordCharacters.length;
       const rest = characters.slice(readCharacters);
-      if (rest.length > 0) {
-        const shown = page.showNul(rest.slice(0, 200).join("")) +
-          (rest.length > 200 || taken.length < text.length - wordStart ? "…" : "");
-        const unread = element("span", "unread", shown);
-        unread.title = "Tej części program nie czyta";
-        parts.push(element("span", "visually-hidden", " Nieprzeczytane: "), unread);
+      const parts = {
+        skipped: wordStart > 0 ? "Pominięte odstępy przed słowem: " + wordStart.toLocaleString("pl") + ". " : "",
+        word: wordCharacters.slice(0, stopped ? stopAt : wordCharacters.length).join(""),
+        uncovered: stopped ? wordCharacters[stopAt] : "",
+        after: stopped ? wordCharacters.slice(stopAt + 1).join("") : "",
+        unread: rest.length === 0 ? ""
+          : rest.slice(0, 200).join("") + (rest.length > 200 || taken.length < text.length - wordStart ? "…" : ""),
+      };
+      for (const [name, shown] of Object.entries(parts)) {
+        setText(readParts[name], page.showNul(shown));
+        setHidden(readParts[name], shown === "");
       }
-      readView.replaceChildren(...parts);
+      setHidden(readParts.unreadSaid, parts.unread === "");
     }
 
     // Text with each 0 byte as a mark of the page's own: the mark's text is ␀, as the page
