@@ -64,9 +64,9 @@
   // stops every split.
   function explanationOf(converter, word, prefix) {
     const covering = page.covering(word, converter.symbols);
-    if (covering !== null) return {prefix, covering, departure: page.departure(covering, prefix)};
+    if (covering !== null) return {covering, departure: page.departure(covering, prefix)};
     const place = page.uncovered(word, converter.symbols);
-    return {prefix, covering: null, character: converter.decode(word.subarray(place, place + 1)), place};
+    return {covering: null, character: converter.decode(word.subarray(place, place + 1)), place};
   }
 
   // The result as text to share: the word, the console's answer, and on success the
@@ -102,6 +102,7 @@
     // character is to blame.
     const stopAt = conversion !== null && !found &&
       conversion.currentChar < Array.from(conversion.upperText).length ? conversion.currentChar : -1;
+    views.drawTiles(found || stopAt >= 0 ? conversion.symbolIndices : [], stopAt >= 0);
     views.drawExplanation(stopAt >= 0 ? explanationOf(converter, word, conversion.symbolIndices) : null);
     views.drawRead(text, result.read, result.read - word.length, stopAt);
 

@@ -30,8 +30,10 @@
     const byId = (id) => document.getElementById(id);
     const answerView = byId("answer");
     const answerTiles = byId("answer-tiles");
+    const foundView = byId("answer-found");
     const readView = byId("read");
     const table = byId("table");
+    const placesLayer = byId("table-places");
     const controls = {
       first: byId("step-first"),
       prev: byId("step-prev"),
@@ -95,10 +97,11 @@
     table.replaceChildren(...cells, ...series);
 
     // The chosen cells carry their places in the answer, "1 2" for a symbol taken twice, and
-    // show at most three of them ("1, 5, 9…"); the whole list is in the cell's name, and shown
-    // when the cell, which a chosen cell alone can be, has the focus. Only cells whose places
-    // change are touched: a keystroke changes one or two of them, and a cell written to is laid
-    // out again.
+    // show at most three of them ("1, 5, 9…") on the layer of places over the table; the whole
+    // list is in the cell's name, and shown when the cell, which a chosen cell alone can be,
+    // has the focus. Only cells whose places change are touched: a keystroke changes one or
+    // two of them.
+    const placeLabels = placesLayer.children;
     function markChosen(indices) {
       const places = new Map();
       indices.forEach((index, place) => {
@@ -114,6 +117,9 @@
         cell.removeAttribute("tabindex");
         cell.setAttribute("aria-label", cellLabel(index, []));
       }
+      for (const label of Array.from(placeLabels)) {
+        if (!places.has(Number(label.dataset.index))) label.remove();
+      }
       for (const [index, list] of places) {
         const cell = cells[index];
         const chosen = list.join(" ");
@@ -123,6 +129,15 @@
         cell.dataset.placesShort = list.length > 3 ? list.slice(0, 3).join(", ") + "…" : cell.dataset.places;
         cell.tabIndex = 0;
         cell.setAttribute("aria-label", cellLabel(index, list));
+        let label = placesLayer.querySelector(`[data-index="${index}"]`);
+        if (label === null) {
+          label = element("span", "place");
+          label.dataset.index = String(index);
+          label.style.gridRow = cell.style.gridRow;
+          label.style.gridColumn = cell.style.gridColumn;
+          placesLayer.append(label);
+        }
+        label.textContent = cell.dataset.placesShort;
       }
     }
 
@@ -191,18 +206,15 @@
       }
     }
 
-    // The console's answer. After a success its symbols, at its end, stand as tiles beside it,
-    // and the answer's text keeps them, and the line breaks before them, as hidden text: for
-    // a screen reader, and for whoever reads the answer's text. The tiles are kept, hidden,
-    // while a failure is shown, so that the next success shows them again without laying
-    // them out anew.
+    // The console's answer. After a success its symbols, at its end, are also the tiles
+    // beside it (drawTiles); the answer's text keeps them, and the line breaks before them, as
+    // hidden text: for a screen reader, and for whoever reads the answer's text.
     const answerHead = document.createTextNode("");
     const answerSymbols = element("span", "visually-hidden");
     function drawAnswer(answer, indices) {
       const tail = indices ? indices.map((index) => symbols[index] + " ").join("") : "";
-      const succeeded = indices !== null && answer.endsWith(tail);
       answerView.classList.toggle("failed", !indices && answer !== "");
-      if (succeeded) {
+      if (indices && answer.endsWith(tail)) {
         const head = answer.slice(0, answer.length - tail.length);
         const shown = head.trimEnd();
         if (answerView.firstChild !== answerHead || answerView.childNodes.length !== 2) {
@@ -210,34 +222,35 @@
         }
         if (answerHead.data !== shown) answerHead.data = shown;
         setText(answerSymbols, head.slice(shown.length) + tail);
-        keepTiles(answerTiles, indices);
       } else if (answerView.childElementCount > 0 || answerView.textContent !== answer) {
         answerView.textContent = answer;
       }
-      setHidden(answerTiles, !succeeded);
     }
 
-    // After a failure: the symbols chosen before it, then either a covering the converter
-    // missed, or the character that stops every split. Its parts are made once and kept,
-    // hidden when empty, so that a keystroke changes only what differs.
-    const prefixPart = {view: element("p", "found"), said: document.createTextNode(""), tiles: element("span", "tiles")};
-    prefixPart.view.append(prefixPart.said, prefixPart.tiles);
+    // The tiles beside the answer, of entries indices: after a success the answer's symbols,
+    // after a failure the symbols chosen before it, which a sentence introduces. One row
+    // serves both, and keeps its tiles while hidden, so that a word typed and corrected
+    // changes a tile or two and lays out no others.
+    function drawTiles(indices, beforeFailure) {
+      setText(foundView, indices.length > 0 ? "Przed zatrzymaniem program wybrał:" : "Program nie wybrał ani jednego symbolu.");
+      setHidden(foundView, !beforeFailure);
+      keepTiles(answerTiles, indices);
+      setHidden(answerTiles, indices.length === 0);
+    }
+
+    // After a failure: a covering the converter missed, and from which of its symbols it
+    // departs from the converter's choices, or the character that stops every split, at its
+    // place from 0; null for none of these. Its parts are made once and kept.
     const coveringPart = {view: element("p", "covering", "A jednak to słowo da się zapisać:"), tiles: element("span", "tiles")};
     coveringPart.view.append(coveringPart.tiles);
     const whyView = element("p", "why");
-    explainView.replaceChildren(prefixPart.view, coveringPart.view, whyView);
-
-    // explanation: the symbols chosen before the failure (prefix, entry indices), then a
-    // covering from its departure from the prefix on, or the character that stops every
-    // split, at its place from 0; null for none of these.
+    explainView.replaceChildren(coveringPart.view, whyView);
     function drawExplanation(explanation) {
       if (explanation === null) {
         setHidden(explainView, true);
         return;
       }
-      const {prefix, covering, departure, character, place} = explanation;
-      setText(prefixPart.said, prefix.length > 0 ? "Przed zatrzymaniem program wybrał:" : "Program nie wybrał ani jednego symbolu.");
-      keepTiles(prefixPart.tiles, prefix);
+      const {covering, departure, character, place} = explanation;
       setHidden(coveringPart.view, covering === null);
       keepTiles(coveringPart.tiles, covering || [], departure);
       setText(whyView, covering !== null
@@ -400,7 +413,7 @@
 
     return {
       controls, player: byId("player"), field, traceDetails, traceView, modeInputs, examples, share,
-      markChosen, markCompared, showChosenUpTo, drawAnswer, drawExplanation, drawStart, drawRead, drawPlayerIdle,
+      markChosen, markCompared, showChosenUpTo, drawAnswer, drawTiles, drawExplanation, drawStart, drawRead, drawPlayerIdle,
       drawSliderRange, drawStep, drawPlaying, drawWholeTrace, announce, byDecision, drawShareStatus, enable,
     };
   }

@@ -21,17 +21,19 @@ after(async () => {
 
 const failure = (character) => `Niestety znak '${character}' uniemożliwia zamianę textu :c\n`;
 
-// What the page shows of the result: the answer's text, its tiles, the explanation's tiles,
-// the lit cells with their places, and the explanation's text. Hidden tiles, which the page
-// keeps for when they are shown again, are not shown.
+// What the page shows of the result: the answer's text, its tiles or those chosen before a
+// failure, the covering's tiles, the lit cells with their places, and the explanation's text.
+// Hidden tiles, which the page keeps for when they are shown again, are not shown.
 function result(page) {
   return page.evaluate(() => {
     const tilesIn = (selector) => Array.from(document.querySelectorAll(selector + " .tile"), (tile) => tile.textContent);
     const explain = document.getElementById("explain");
+    const row = tilesIn("#answer-tiles:not([hidden])");
+    const failed = !document.getElementById("answer-found").hidden;
     return {
       answer: document.getElementById("answer").textContent,
-      tiles: tilesIn("#answer-tiles:not([hidden])"),
-      prefix: tilesIn("#explain:not([hidden]) .found"),
+      tiles: failed ? [] : row,
+      prefix: failed ? row : [],
       covering: tilesIn("#explain:not([hidden]) .covering:not([hidden])"),
       departs: Array.from(document.querySelectorAll("#explain:not([hidden]) .covering .tile.departs"), (tile) => tile.textContent),
       chosen: Object.fromEntries(Array.from(document.querySelectorAll("#table [data-chosen]"),

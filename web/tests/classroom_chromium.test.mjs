@@ -52,7 +52,10 @@ for (const word of ["carbon", "nag", "c".repeat(63)]) {
         word: style(document.getElementById("read"), "::before").content,
         chosenBorder: parseFloat(style(chosen).borderTopWidth),
         plainBorder: parseFloat(style(plain).borderTopWidth),
-        places: style(chosen, "::after").content,
+        places: (() => {
+          const place = document.querySelector(`#table-places [data-index="${chosen.dataset.index}"]`);
+          return style(place).display === "none" || style(place).visibility !== "visible" ? "" : place.textContent;
+        })(),
         tileBorder: parseFloat(style(tile).borderTopWidth),
         tileName: style(tile, "::after").content,
         tileText: style(tile).color === style(document.body).color,
@@ -62,7 +65,7 @@ for (const word of ["carbon", "nag", "c".repeat(63)]) {
     assert.deepEqual(shown.hidden, []);
     assert.equal(shown.word, '"Słowo: "');
     assert.ok(shown.chosenBorder >= 2 * shown.plainBorder, `borders ${shown.chosenBorder} and ${shown.plainBorder}`);
-    assert.notEqual(shown.places, "none");
+    assert.notEqual(shown.places, "", "the chosen cell's places are printed");
     assert.ok(shown.tileBorder >= 2);
     assert.notEqual(shown.tileName, "none");
     assert.ok(shown.tileText, "a printed tile's text is the page's text colour, not white on a lost background");

@@ -23,7 +23,9 @@ const failure = (character) => `Niestety znak '${character}' uniemożliwia zamia
 async function shown(page) {
   return page.evaluate(() => ({
     answer: document.getElementById("answer").textContent,
-    tiles: Array.from(document.querySelectorAll("#answer-tiles:not([hidden]) .tile"), (tile) => tile.textContent),
+    // The row beside the answer holds its tiles, or after a failure those chosen before it.
+    tiles: document.getElementById("answer-found").hidden
+      ? Array.from(document.querySelectorAll("#answer-tiles:not([hidden]) .tile"), (tile) => tile.textContent) : [],
     chosen: Object.fromEntries(Array.from(document.querySelectorAll("[data-chosen]"),
                                           (cell) => [cell.dataset.index, cell.dataset.chosen])),
     unread: document.querySelector("#read .unread")?.textContent ?? "",
