@@ -1,11 +1,31 @@
 #include "conversion/trace.h"
 
+#include <array>
+#include <charconv>
 #include <ostream>
 
 namespace quillomat::trace {
 
 // Bytes are written with put(), so a 0 byte goes out as a real 0 byte. std::endl writes the
 // line feed and flushes; a '\n' inside a literal does not flush.
+
+namespace {
+
+// A number in decimal, whatever the stream's flags and locale. Formatting through the stream
+// costs more than the rest of a comparison's line, and the page's longest trace has 40,000 of
+// them.
+struct Decimal {
+    long long value;
+};
+
+std::ostream& operator<<(std::ostream& out, Decimal number)
+{
+    std::array<char, 24> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), number.value);
+    return out.write(digits.data(), written.ptr - digits.data());
+}
+
+}  // namespace
 
 void positionStart(std::ostream& out, char current, char next)
 {
@@ -18,7 +38,7 @@ void positionStart(std::ostream& out, char current, char next)
 
 void passStart(std::ostream& out, int o)
 {
-    out << "foundSymbol = 0; o = " << o << std::endl;
+    out << "foundSymbol = 0; o = " << Decimal{o} << std::endl;
 }
 
 void comparison(std::ostream& out, const ElementSymbol& entry, char current, char next, int o,
@@ -28,8 +48,8 @@ void comparison(std::ostream& out, const ElementSymbol& entry, char current, cha
     out.put(entry[0]).put(entry[1]);
     out << "; Znaki: ";
     out.put(current).put(next);
-    out << "; currentChar = " << conversionState.currentChar << "; o = " << o << "; s = " << s
-        << std::endl;
+    out << "; currentChar = " << Decimal{conversionState.currentChar} << "; o = " << Decimal{o}
+        << "; s = " << Decimal{s} << std::endl;
 }
 
 void twoLetterMatch(std::ostream& out, const ElementSymbol& entry, char current, char next)
@@ -54,7 +74,7 @@ void oneLetterMatch(std::ostream& out, const ElementSymbol& entry, char current)
 
 void passEnd(std::ostream& out, int o)
 {
-    out << "o = " << o << std::endl;
+    out << "o = " << Decimal{o} << std::endl;
 }
 
 }  // namespace quillomat::trace

@@ -152,6 +152,18 @@ TEST(Trace, StartsOnlyWhereASymbolIsSought)
                           prefix + "O' (nast\xA9pny: 'N')", prefix + "N' (nast\xA9pny: '\0')"s}));
 }
 
+// The numbers are the trace's own text: a caller's stream set to another base or a sign
+// still gets them in plain decimal.
+TEST(Trace, NumbersAreDecimalWhateverTheStreamIsSetTo)
+{
+    CapturedTrace plain;
+    convertText("hq", plain.stream);
+    CapturedTrace formatted;
+    formatted.stream << std::hex << std::showpos << std::uppercase;
+    convertText("hq", formatted.stream);
+    EXPECT_EQ(formatted.str(), plain.str());
+}
+
 TEST(Trace, WritesNothingWhenNothingIsSearched)
 {
     CapturedTrace trace;
