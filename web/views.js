@@ -101,7 +101,6 @@
     // list is in the cell's name, and shown when the cell, which a chosen cell alone can be,
     // has the focus. Only cells whose places change are touched: a keystroke changes one or
     // two of them.
-    const placeLabels = placesLayer.children;
     function markChosen(indices) {
       const places = new Map();
       indices.forEach((index, place) => {
@@ -117,7 +116,7 @@
         cell.removeAttribute("tabindex");
         cell.setAttribute("aria-label", cellLabel(index, []));
       }
-      for (const label of Array.from(placeLabels)) {
+      for (const label of Array.from(placesLayer.children)) {
         if (!places.has(Number(label.dataset.index))) label.remove();
       }
       for (const [index, list] of places) {
