@@ -12,6 +12,11 @@ export default [
     languageOptions: {sourceType: "script", globals: {...globals.browser, module: "readonly"}},
     rules: {"no-implicit-globals": "error", strict: ["error", "global"]},
   },
+  // The build's own script, under node.
+  {
+    files: ["*.cjs"],
+    languageOptions: {sourceType: "commonjs", globals: globals.node},
+  },
   // The tests and the benchmark run under node, and hand functions to the page, which run there.
   {
     files: ["**/*.mjs"],
