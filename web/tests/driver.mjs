@@ -15,6 +15,7 @@
 // request of its own.
 import {createServer} from "node:http";
 import {readFile} from "node:fs/promises";
+import {gzipSync} from "node:zlib";
 import path from "node:path";
 import {fileURLToPath, pathToFileURL} from "node:url";
 
@@ -43,7 +44,8 @@ export async function launch(name = engine) {
 const types = {".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css"};
 
 // Serves the page's folder, and nothing outside it, on a free port of 127.0.0.1; `served`
-// records the path and status of every request.
+// records the path and status of every request. Files go gzipped to a browser that accepts
+// it, as any web server that publishes the page sends them.
 export async function serve(dir = pageDir) {
   const served = [];
   const server = createServer(async (request, response) => {
@@ -56,7 +58,12 @@ export async function serve(dir = pageDir) {
     if (!file.startsWith(dir + path.sep)) return reply(403);
     try {
       const body = await readFile(file);
-      reply(200, {"content-type": types[path.extname(file)] || "application/octet-stream"}, body);
+      const headers = {"content-type": types[path.extname(file)] || "application/octet-stream", vary: "accept-encoding"};
+      if (/\bgzip\b/.test(request.headers["accept-encoding"] || "")) {
+        reply(200, {...headers, "content-encoding": "gzip"}, gzipSync(body));
+      } else {
+        reply(200, headers, body);
+      }
     } catch {
       reply(404);
     }
