@@ -12,12 +12,14 @@ const acorn = require("acorn");
 
 function withoutComments(code, file) {
   const comments = [];
-  const tokens = acorn.tokenizer(code, {
+  const tokens = [];
+  acorn.parse(code, {
     ecmaVersion: "latest",
     onComment: (block, text, start, end) => comments.push({block, start, end}),
+    onToken: tokens,
   });
   for (const token of tokens) {
-    if (token.type === acorn.tokTypes.template && token.value.includes("\n")) {
+    if (token.type === acorn.tokTypes.template && code.slice(token.start, token.end).includes("\n")) {
       throw new Error(`${file}: a template literal over several lines; write it on one line`);
     }
   }
