@@ -116,12 +116,12 @@
       state.traceTimer = setTimeout(() => showWholeTrace(shown), 200);
     }
 
-    // The address follows as soon as the answer is drawn, so that a reload right after a
-    // keystroke keeps it (the browser takes the address to reload before the page hears of
-    // it). Browsers refuse many address changes in a row (Chromium more than 200 in ten
-    // seconds, WebKit more than 100 in thirty), which a held key can reach: after 50 changes
-    // in thirty seconds, the address follows at most once a second, the last of a run when it
-    // pauses, and at once when the page is left or hidden.
+    // The address follows in the same event, once the answer is drawn, so that a reload right
+    // after a keystroke keeps it (the browser takes the address to reload before the page
+    // hears of it). Browsers refuse many address changes in a row (Chromium more than 200 in
+    // ten seconds, WebKit more than 100 in thirty), which a held key can reach: after 50
+    // changes in thirty seconds, the address follows at most once a second, the last of a run
+    // when it pauses, and at once when the page is left or hidden.
     clearTimeout(state.addressTimer);
     state.remember = () => {
       clearTimeout(state.addressTimer);
@@ -136,8 +136,12 @@
     const times = state.addressTimes;
     while (times.length > 0 && times[0] <= now - 30000) times.shift();
     const wait = times.length < 50 ? 0 : times[times.length - 1] + 1000 - now;
-    state.addressTimer = setTimeout(state.remember, Math.max(0, wait));
     state.resultText = resultText(converter, word, answer, found ? conversion.symbolIndices : null);
+    if (wait > 0) {
+      state.addressTimer = setTimeout(state.remember, wait);
+    } else {
+      state.remember();
+    }
   }
 
   // The player before its first step, with the whole answer lit.
