@@ -74,11 +74,15 @@ after(() => browser?.close());
 
 for (const c of pipeCases) {
   test(`answer() is the native program's answer: ${c.shows}`, async () => {
-    // A byte that the pipe test repeats forever, the page gets a megabyte of.
-    const input = c.end === "repeats" ? Buffer.alloc(1 << 20, c.input) : c.input;
+    // A byte that the pipe test repeats forever, the page gets a megabyte of, made in the page:
+    // a megabyte of 0 bytes is six of JSON escapes to the driver, which WebKit's once dropped.
+    const size = c.end === "repeats" ? 1 << 20 : c.input.length;
+    const input = c.end === "repeats" ? Buffer.alloc(size, c.input) : c.input;
     const native = await nativeAnswer(input, c.end, c.result.length);
     assert.deepEqual(native, c.result);
-    const answer = await page.evaluate((text) => window.quillomat.answer(text), decode(input));
+    const answer = await page.evaluate(([pattern, length]) =>
+      window.quillomat.answer(pattern.repeat(Math.ceil(length / pattern.length)).slice(0, length)),
+    [decode(c.input), size]);
     assert.equal(answer, decode(native));
   });
 }
