@@ -2,6 +2,8 @@
 #   make run      build the release build and start the program
 #   make test     build the debug build and run every test of it
 #   make check    everything CI runs: the targets below
+#   make quick-check  a change's fast answer, best as make -j3 quick-check: test, sanitize,
+#                 lint, windows, and the page's build with its tests in Chromium
 #
 #   make windows  the Windows cross build, its tests under Wine, the program-level tests
 #                 against quillomat.exe under Wine, and keys typed into a Wine console
@@ -38,10 +40,11 @@
 # targets it needs and gets its line in packaging/debian_packages.txt.
 CHECKS := test windows sanitize fuzz lint large-word package-check reproducible web-check
 CHECKS += test-arm64
-.PHONY: run $(CHECKS) bench package check web web-bench web-screenshot
+.PHONY: run $(CHECKS) bench package check quick-check web web-bench web-screenshot web-chromium
 
 PLAIN_GOALS := run test debug-build release-build
-goals := $(filter-out $(PLAIN_GOALS),$(patsubst check,$(CHECKS),$(MAKECMDGOALS)))
+QUICK_CHECKS := test sanitize lint windows web-chromium
+goals := $(filter-out $(PLAIN_GOALS),$(patsubst quick-check,$(QUICK_CHECKS),$(patsubst check,$(CHECKS),$(MAKECMDGOALS))))
 ifneq ($(goals),)
 ifneq ($(shell bash packaging/require_packages.sh $(goals) || echo missing),)
 $(error make $(MAKECMDGOALS) cannot start without the Debian packages named above)
@@ -193,6 +196,8 @@ reproducible: linux-sysroot linux-arm64-sysroot
 
 check: $(CHECKS)
 
+quick-check: $(QUICK_CHECKS)
+
 # arm64 (aarch64): the program built by the host's clang against an arm64 Debian 11 tree,
 # made without running any of its programs, and its tests run under qemu's user emulation,
 # called by name. The Debian packages' dependency comes from the arm64 libc6 in this
@@ -226,6 +231,10 @@ web: web-build
 # The answers are checked against the debug build's program and converter.
 web-check: web-build debug-build $(WEB_NODE_MODULES)
 	cd web && node tests/run.mjs
+
+# The page's tests in Chromium alone, without Lighthouse's audit: the quick check's part.
+web-chromium: web-build debug-build $(WEB_NODE_MODULES)
+	cd web && QUILLOMAT_ENGINES=chromium node tests/run.mjs --engines-only
 
 web-bench: web-build $(WEB_NODE_MODULES)
 	node web/bench/page_bench.mjs build/web
