@@ -10,7 +10,8 @@
 #   make sanitize every test again with AddressSanitizer and UndefinedBehaviorSanitizer
 #   make fuzz     each fuzz target for FUZZ_SECONDS (default 60), or to FUZZ_RUNS executions,
 #                 on FUZZ_JOBS workers (default 1)
-#   make lint     clang-tidy and clang-format over the project's code
+#   make lint     clang-tidy and clang-format over the project's code, eslint over the page's
+#                 scripts, flake8 over the Python files
 #   make bench    the converter benchmark, the endless words, and the whole program against a
 #                 minimal one
 #   make package  the release packages into build/packages: the Windows zip, the Linux
@@ -151,6 +152,7 @@ lint: sanitize-build windows-build $(WEB_NODE_MODULES)
 	  '$(CURDIR)/(console/platform_windows|tests/windows_console_check).cpp'
 	clang-format-$(QUILLOMAT_CLANG_MAJOR) --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
 	cd web && node_modules/.bin/eslint .
+	flake8 $$(git ls-files '*.py')
 
 large-word: release-build
 	python3 bench/large_word.py build/release/quillomat 3

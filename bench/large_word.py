@@ -78,7 +78,8 @@ def run_once(name):
     if stdin is not subprocess.PIPE:
         stdin.close()
     if received != expected or not alive:
-        sys.exit(f"{name}: the program {'wrote ' + repr(received[len(screen):]) if alive else 'ended'}")
+        after = "wrote " + repr(received[len(screen):]) if alive else "ended"
+        sys.exit(f"{name}: the program {after}")
     return sample
 
 

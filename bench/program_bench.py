@@ -65,7 +65,8 @@ def main():
         return statistics.median(samples[name][key])
 
     print(f"medians of {runs} runs (quillomat / baseline)")
-    rows = [("start to full result", "start", "ms"), (f"processor time in {wait_seconds:.0f} s of waiting", "cpu", "ms"),
+    rows = [("start to full result", "start", "ms"),
+            (f"processor time in {wait_seconds:.0f} s of waiting", "cpu", "ms"),
             ("resident memory while waiting", "rss", "KiB")]
     for label, key, unit in rows:
         ours, base = median("quillomat", key), median("baseline", key)

@@ -76,12 +76,14 @@ def fix_deb(path):
     names = [header[:16].decode().strip().rstrip("/") for header, _ in members]
     data = members[next(i for i, n in enumerate(names) if n.startswith("data.tar"))][1]
     entries = read_tar(gzip.decompress(data))
-    kib = sum(math.ceil(m.size / 1024) if m.isfile() else 1 for m, _ in entries if m.name not in (".", "./"))
+    kib = sum(math.ceil(m.size / 1024) if m.isfile() else 1
+              for m, _ in entries if m.name not in (".", "./"))
     control = members[names.index("control.tar.gz")]
     files = read_tar(gzip.decompress(control[1]))
     for info, content in files:
         if info.name.lstrip("./") == "control":
-            new = re.sub(rb"^Installed-Size: \d+$", b"Installed-Size: %d" % kib, content, flags=re.M)
+            new = re.sub(rb"^Installed-Size: \d+$", b"Installed-Size: %d" % kib, content,
+                         flags=re.M)
             files[files.index((info, content))] = (info, new)
             info.size = len(new)
     control[1] = gzipped(tar_bytes(files))
