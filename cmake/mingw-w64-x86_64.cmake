@@ -19,8 +19,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Tests of the cross build run under Wine.
+# Tests of the cross build run under Wine, through a launcher that starts a program again
+# only when Wine failed to start it at all.
 find_program(QUILLOMAT_WINE wine)
 if(QUILLOMAT_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${QUILLOMAT_WINE})
+  get_filename_component(wineLauncher ${CMAKE_CURRENT_LIST_DIR}/../tests/run_under_wine.sh ABSOLUTE)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${wineLauncher} ${QUILLOMAT_WINE})
 endif()
