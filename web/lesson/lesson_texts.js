@@ -23,7 +23,10 @@ export const lessonTexts = Object.freeze({
     "Koniec rundy: z wybranym symbolem wróć do pierwszego wiersza, bez niego przejdź do rundy 2.",
     "W rundzie 2 nic nie pasuje? Zatrzymaj się bez wyniku: program nie wraca do wcześniejszych wyborów.",
   ]),
-  pseudocodeLabel: "Reguła programu",
+
+  // The answer's place while the player stands between its first step and its last.
+  revealSoFar: "Do tego kroku program wybrał:",
+  revealNothingYet: "Do tego kroku program nie wybrał jeszcze żadnego symbolu.",
 
   // Spell it yourself: the verdict on the pupil's symbols, as the pupil goes and at the end.
   judgeStart: (word) => "Klikaj w tablicy symbole, które po kolei zapisują słowo " + quoted(word) + ".",

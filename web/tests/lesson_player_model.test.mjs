@@ -36,9 +36,10 @@ test("what the answer shows at a step: the symbols taken so far, and the whole r
   for (const [word, mode, index, shown, final] of reveals) {
     const {steps, decisions} = runOf(word);
     const lastStop = mode === "decisions" ? decisions.at(-1) : steps.length - 1;
-    const revealed = revealAt(steps, index, lastStop);
-    assert.deepEqual({shown: written(revealed.chosen), final: revealed.final}, {shown, final},
-                     `${word} by ${mode}, step ${index + 1}`);
+    const {chosen, ...rest} = revealAt(steps, index, lastStop);
+    const caption = final ? null : shown === "" ? "Do tego kroku program nie wybrał jeszcze żadnego symbolu."
+      : "Do tego kroku program wybrał:";
+    assert.deepEqual({shown: written(chosen), ...rest}, {shown, final, caption}, `${word} by ${mode}, step ${index + 1}`);
   }
 });
 
