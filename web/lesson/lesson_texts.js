@@ -15,12 +15,12 @@ function ordinal(number) {
 export const lessonTexts = Object.freeze({
   // The greedy rule, one line of plain pseudocode an item of #pseudocode.
   pseudocode: Object.freeze([
-    "Weź pierwszy znak słowa, który nie ma jeszcze symbolu (gdy takiego nie ma, słowo jest zapisane).",
+    "Weź pierwszy znak słowa bez symbolu. Nie ma takiego? Słowo jest zapisane.",
     "Runda 1: porównuj po kolei każdy symbol układu z tym znakiem i następnym.",
     "Pasuje symbol z dwóch liter? Weź go i przejdź za oba znaki.",
     "Runda 2: porównuj po kolei każdy symbol układu z samym tym znakiem.",
     "Pasuje symbol z jednej litery? Weź go i przejdź za ten znak.",
-    "Koniec rundy: z wybranym symbolem wróć do pierwszego wiersza, bez niego przejdź do rundy 2.",
+    "Koniec rundy. Jest symbol? Wróć do pierwszego wiersza. Nie ma? Przejdź do rundy 2.",
     "W rundzie 2 nic nie pasuje? Zatrzymaj się bez wyniku: program nie wraca do wcześniejszych wyborów.",
   ]),
 

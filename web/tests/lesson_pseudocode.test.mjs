@@ -7,14 +7,14 @@ import {runOf, sentenceOf, symbols} from "./lesson_native.mjs";
 
 // [line, what the line itself says, what the sentence of every step that lights it says].
 const agreement = [
-  [0, /^Weź pierwszy znak słowa, który nie ma jeszcze symbolu/, /^\d+\. znak słowa: „.”/],
+  [0, /^Weź pierwszy znak słowa bez symbolu\. Nie ma takiego\? Słowo jest zapisane/, /^\d+\. znak słowa: „.”/],
   [1, /^Runda 1: porównuj .* z tym znakiem i następnym/,
    /^Runda 1: (szukam symbolu „..”|„.” to ostatni znak)|^(Runda 1 przyjmuje tylko symbole z dwóch liter\. )?Porównuję \S+ \(nr \d+\) z „[^”]+”: (pasuje!|nie pasuje(, bo ma jedną literę|, bo po „.” słowo się kończy)?\.)$/],
   [2, /^Pasuje symbol z dwóch liter\? Weź go/, /^Runda 1: \S\S pasuje do „..”\. Biorę go/],
   [3, /^Runda 2: porównuj .* z samym tym znakiem/,
    /^Runda 2: szukam symbolu „.”|^(Runda 2 przyjmuje tylko symbole z jednej litery\. )?Porównuję \S+ \(nr \d+\) z „.”: (pasuje!|nie pasuje(, bo ma dwie litery)?\.)$/],
   [4, /^Pasuje symbol z jednej litery\? Weź go/, /^Runda 2: \S pasuje do „.”\. Biorę go/],
-  [5, /^Koniec rundy: z wybranym symbolem .*, bez niego przejdź do rundy 2/,
+  [5, /^Koniec rundy\. Jest symbol\? Wróć do pierwszego wiersza\. Nie ma\? Przejdź do rundy 2/,
    /^Koniec rundy 1: |^Koniec rundy 2: wybrany \S\./],
   [6, /^W rundzie 2 nic nie pasuje\? Zatrzymaj się bez wyniku/, /^Koniec rundy 2: żaden symbol nie pasuje .* kończy bez wyniku\.$/],
 ];
