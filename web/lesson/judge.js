@@ -4,13 +4,8 @@
 // ends at its first 0 byte, as the converter's text does, and a to z count as A to Z, as the
 // converter upper-cases them; no other character changes case. symbols are the converter's
 // entries as the page has them ("He", "H"); program is the converter's symbolIndices.
+import {asciiUpper} from "./ascii_upper.js";
 import {lessonTexts} from "./lesson_texts.js";
-
-// Upper-cases a to z only: toUpperCase would also change letters that the converter keeps,
-// and some of them into two ("ß" into "SS").
-function asciiUpper(text) {
-  return text.replace(/[a-z]+/g, (letters) => letters.toUpperCase());
-}
 
 function wordCharacters(word) {
   return Array.from(asciiUpper(String(word).split("\0")[0]));

@@ -4,12 +4,8 @@
 // the table that match at the decision's position. characters are the word's as the converter
 // upper-cased them (its upperText, one character a byte), symbols the converter's entries as
 // the page has them ("He", "H").
+import {asciiUpper} from "./ascii_upper.js";
 import {lessonTexts} from "./lesson_texts.js";
-
-// Upper-cases a to z only, as the converter does.
-function asciiUpper(text) {
-  return text.replace(/[a-z]+/g, (letters) => letters.toUpperCase());
-}
 
 // Each decision: {step, position, question, choices, answer, reason}. step is the index in
 // steps of the decision (a match, or the end of the round where the search stops); choices
