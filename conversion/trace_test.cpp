@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -177,6 +179,17 @@ TEST(Trace, StartsOnlyWhereASymbolIsSought)
     }
     EXPECT_EQ(starts, (std::vector<std::string>{positionStart("CA"), positionStart("RB"),
                                                 positionStart("ON"), positionStart("N\0"s)}));
+}
+
+// The trace's bytes, which callers of the converter read: nahq is covered by a pair (Na) and
+// a single (H), and Q by nothing, so the golden trace holds every kind of line.
+TEST(Trace, NahqIsNarratedByteForByteAsTheGoldenTrace)
+{
+    std::ifstream golden(QUILLOMAT_GOLDEN_DIR "/trace_nahq.txt", std::ios::binary);
+    ASSERT_TRUE(golden.is_open());
+    CapturedTrace narration;
+    ASSERT_FALSE(convertText("nahq", narration.stream));
+    EXPECT_EQ(narration.str(), std::string(std::istreambuf_iterator<char>(golden), {}));
 }
 
 // The numbers are the trace's own text: a caller's stream set to another base or a sign
