@@ -57,7 +57,7 @@ template <std::size_t size>
 struct Utf8Literal {
     std::array<char8_t, size> units{};
 
-    // NOLINTNEXTLINE(google-explicit-constructor): a literal is written where one is expected.
+    // Implicit, so that the literal itself is the template argument.
     consteval Utf8Literal(const char8_t (&literal)[size])
     {
         for (std::size_t i = 0; i < size; ++i) {
@@ -135,7 +135,7 @@ template <Utf8Literal text>
 inline constexpr CodePage852Bytes<text.units.size()> codePage852Storage = encodeCodePage852(text);
 
 // A text written in UTF-8 in the source, as the code page 852 bytes the program writes,
-// converted while compiling: codePage852<u8"doskonała"> is "doskona\x88a". A character the
+// converted while compiling: codePage852<u8"doskonała"> is "doskona\x88" "a". A character the
 // code page lacks stops the build. The bytes are followed by a 0 byte, so data() is also a
 // C string.
 template <Utf8Literal text>
