@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 #include <type_traits>
 
@@ -31,7 +32,7 @@ TEST(CodePage852Text, LettersOfOneTwoAndThreeBytesBecomeTheirBytes)
 TEST(CodePage852Text, IsFollowedByAZeroByte)
 {
     constexpr std::string_view text = codePage852<u8"żaba">;
-    EXPECT_EQ(text.data()[text.size()], '\0');
+    EXPECT_EQ(std::strlen(text.data()), text.size());
 }
 
 // Every character of the table, written in UTF-8, converts to its own byte.
