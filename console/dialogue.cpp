@@ -1,11 +1,11 @@
 #include "console/dialogue.h"
 
-#include <array>
 #include <istream>
 #include <locale>
 #include <ostream>
 #include <string_view>
 
+#include "console/texts.h"
 #include "conversion/converter.h"
 #include "conversion/element_symbols.h"
 
@@ -15,32 +15,9 @@ std::string inputWord;
 
 namespace {
 
-// The title word in block letters, padded to one width; the lines carry no line feed.
-constexpr std::array<std::string_view, 6> banner{
-    "     .d88b.  db    db d888888b db      db       .d88b.  .88b  d88.  .d8b.  d888888b ",
-    "    .8P  Y8. 88    88   `88'   88      88      .8P  Y8. 88'YbdP`88 d8' `8b `~~88~~' ",
-    "    88    88 88    88    88    88      88      88    88 88  88  88 88ooo88    88    ",
-    "    88    88 88    88    88    88      88      88    88 88  88  88 88~~~88    88    ",
-    "    `8P  d8' 88b  d88   .88.   88booo. 88booo. `8b  d8' 88  88  88 88   88    88    ",
-    "     `Y88'Y8 ~Y8888P' Y888888P Y88888P Y88888P  `Y88P'  YP  YP  YP YP   YP    YP    ",
-};
-
-// Texts in code page 852: 0x88 is ł, 0xA9 is ę, 0xBE is ż. A literal is split where the
-// letter after a hex escape would otherwise extend it.
-constexpr std::string_view remarkLine =
-    "       (wersja niezbyt doskona\x88"
-    "a)";
-constexpr std::string_view failureStart = "Niestety znak '";
-constexpr std::string_view failureEnd = "' uniemo\xBEliwia zamian\xA9 textu :c";
-constexpr std::string_view tooLongStart =
-    "Niestety text jest za d\x88ugi (najwy\xBE"
-    "ej ";
-constexpr std::string_view tooLongEnd = " znaki)";
-constexpr std::string_view noText = "Nie podano textu do konwersji";
-
 void writeSymbols(std::ostream& out)
 {
-    out << "Gotowe!" << std::endl << std::endl;
+    out << texts::done << std::endl << std::endl;
     for (std::int32_t i = 0; i < conversionState.symbolCount; ++i) {
         const auto s = conversionState.symbolIndices[static_cast<std::size_t>(i)];
         out << symbolDisplayForm(elementSymbols[static_cast<std::size_t>(s)]) << ' ';
@@ -81,15 +58,15 @@ void readWord(std::istream& in)
 
 void writeStartScreen(std::ostream& out)
 {
-    out << "//please maximize the window//" << std::endl;
-    out << std::endl << std::endl << banner.front();
-    for (std::size_t line = 1; line < banner.size(); ++line) {
-        out << std::endl << banner[line];
+    out << texts::maximizeRequest << std::endl;
+    out << std::endl << std::endl << texts::banner.front();
+    for (std::size_t line = 1; line < texts::banner.size(); ++line) {
+        out << std::endl << texts::banner[line];
     }
-    out << std::endl << "       V1.0 by Ternbeck :D";
-    out << std::endl << remarkLine;
+    out << std::endl << texts::versionLine;
+    out << std::endl << texts::remarkLine;
     out << std::endl << std::endl << std::endl;
-    out << "Podaj text do konwersji: " << std::flush;
+    out << texts::prompt << std::flush;
 }
 
 void readAndReport(std::istream& in, std::ostream& out)
@@ -98,15 +75,15 @@ void readAndReport(std::istream& in, std::ostream& out)
     if (convertText(inputWord, false)) {
         writeSymbols(out);
     } else if (inputWord.size() > maxTextLength) {
-        out << tooLongStart << maxTextLength << tooLongEnd << std::endl;
+        out << texts::tooLongStart << maxTextLength << texts::tooLongEnd << std::endl;
     } else {
         const char uncovered =
             conversionState.upperText[static_cast<std::size_t>(conversionState.currentChar)];
         // The converter stops on a 0 byte only when there was nothing before it to convert.
         if (uncovered == '\0') {
-            out << noText << std::endl;
+            out << texts::noText << std::endl;
         } else {
-            out << failureStart << uncovered << failureEnd << std::endl;
+            out << texts::failureStart << uncovered << texts::failureEnd << std::endl;
         }
     }
     out.flush();

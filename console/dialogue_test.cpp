@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "console/texts.h"
 #include "tests/case_name.h"
 
 namespace quillomat {
@@ -46,26 +47,34 @@ std::string repeated(const std::string& piece, std::size_t times)
     return all;
 }
 
+// The answers as the dialogue writes them, from its own texts.
+std::string done(const std::string& symbols)
+{
+    return std::string(texts::done) + "\n\n" + symbols;
+}
+
+std::string failureAt(const std::string& character)
+{
+    return std::string(texts::failureStart) + character + std::string(texts::failureEnd) + "\n";
+}
+
 const std::string tooLong =
-    "Niestety text jest za d\x88ugi (najwy\xBE"
-    "ej 63 znaki)\n";
-const std::string noText = "Nie podano textu do konwersji\n";
+    std::string(texts::tooLongStart) + "63" + std::string(texts::tooLongEnd) + "\n";
+const std::string noText = std::string(texts::noText) + "\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Dialogue, Report,
     testing::Values(
-        ReportCase{"symbols, each with a space", "carbon\n", "Gotowe!\n\nCa Rb O N ", "\n"},
-        ReportCase{"the failure names the upper-cased byte", "nag\n",
-                   "Niestety znak 'G' uniemo\xBEliwia zamian\xA9 textu :c\n", "\n"},
-        ReportCase{"a byte from 128 up is named unchanged", "\xBEzaba",
-                   "Niestety znak '\xBE' uniemo\xBEliwia zamian\xA9 textu :c\n", ""},
-        ReportCase{"only the first word", "he llo\n", "Gotowe!\n\nHe ", " llo\n"},
-        ReportCase{"all six blanks are skipped", " \t\n\v\f\rco\tx", "Gotowe!\n\nCo ", "\tx"},
+        ReportCase{"symbols, each with a space", "carbon\n", done("Ca Rb O N "), "\n"},
+        ReportCase{"the failure names the upper-cased byte", "nag\n", failureAt("G"), "\n"},
+        ReportCase{"a byte from 128 up is named unchanged", "\xBEzaba", failureAt("\xBE"), ""},
+        ReportCase{"only the first word", "he llo\n", done("He "), " llo\n"},
+        ReportCase{"all six blanks are skipped", " \t\n\v\f\rco\tx", done("Co "), "\tx"},
         ReportCase{"bytes the user's locale may call blank are not",
                    "h\xA0"
                    "o",
-                   "Niestety znak '\xA0' uniemo\xBEliwia zamian\xA9 textu :c\n", ""},
-        ReportCase{"63 bytes fit", std::string(63, 'w'), "Gotowe!\n\n" + repeated("W ", 63), ""},
+                   failureAt("\xA0"), ""},
+        ReportCase{"63 bytes fit", std::string(63, 'w'), done(repeated("W ", 63)), ""},
         ReportCase{"64 bytes are too long", std::string(64, 'w') + " w", tooLong, " w"},
         ReportCase{"a longer word is read no further than its 64th byte", std::string(100, 'w'),
                    tooLong, std::string(36, 'w')},

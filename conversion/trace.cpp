@@ -4,10 +4,12 @@
 #include <charconv>
 #include <ostream>
 
+#include "conversion/trace_texts.h"
+
 namespace quillomat::trace {
 
 // Bytes are written with put(), so a 0 byte goes out as a real 0 byte. std::endl writes the
-// line feed and flushes; a '\n' inside a literal does not flush.
+// line feed and flushes; a plain '\n' does not.
 
 namespace {
 
@@ -29,52 +31,52 @@ std::ostream& operator<<(std::ostream& out, Decimal number)
 
 void positionStart(std::ostream& out, char current, char next)
 {
-    out << "Rozpocz\xA9to przetwarzanie znaku '";
+    out << startBeforeCurrent;
     out.put(current);
-    out << "' (nast\xA9pny: '";
+    out << startBeforeNext;
     out.put(next);
-    out << "')\n";
+    out << startEnd << '\n';
 }
 
 void passStart(std::ostream& out, int o)
 {
-    out << "foundSymbol = 0; o = " << Decimal{o} << std::endl;
+    out << passStartBeforePass << Decimal{o} << std::endl;
 }
 
 void comparison(std::ostream& out, const ElementSymbol& entry, char current, char next, int o,
                 int s)
 {
-    out << "Pierwiastek: ";
+    out << comparisonBeforeEntry;
     out.put(entry[0]).put(entry[1]);
-    out << "; Znaki: ";
+    out << comparisonBeforeCharacters;
     out.put(current).put(next);
-    out << "; currentChar = " << Decimal{conversionState.currentChar} << "; o = " << Decimal{o}
-        << "; s = " << Decimal{s} << std::endl;
+    out << comparisonBeforePosition << Decimal{conversionState.currentChar} << comparisonBeforePass
+        << Decimal{o} << comparisonBeforeIndex << Decimal{s} << std::endl;
 }
 
 void twoLetterMatch(std::ostream& out, const ElementSymbol& entry, char current, char next)
 {
-    out << "Pierwiastek ";
+    out << twoLetterMatchBeforeSymbol;
     out.put(entry[0]).put(entry[1]);
-    out << " pasuje do znak\xA2w '";
+    out << twoLetterMatchBeforeCurrent;
     out.put(current);
-    out << "' i '";
+    out << twoLetterMatchBeforeNext;
     out.put(next);
-    out << "'!\n";
+    out << twoLetterMatchEnd << '\n';
 }
 
 void oneLetterMatch(std::ostream& out, const ElementSymbol& entry, char current)
 {
-    out << "Pierwiastek ";
+    out << oneLetterMatchBeforeSymbol;
     out.put(entry[0]);
-    out << "  pasuje do znaku '";
+    out << oneLetterMatchBeforeCurrent;
     out.put(current);
-    out << "'!\n";
+    out << oneLetterMatchEnd << '\n';
 }
 
 void passEnd(std::ostream& out, int o)
 {
-    out << "o = " << Decimal{o} << std::endl;
+    out << passEndBeforePass << Decimal{o} << std::endl;
 }
 
 }  // namespace quillomat::trace

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "conversion/converter.h"
+#include "conversion/trace_texts.h"
 
 namespace quillomat {
 namespace {
@@ -59,12 +63,46 @@ std::vector<std::string> linesOf(const std::string& text)
     return all;
 }
 
+// The trace's lines, from its own texts. `chars` holds the current and the next character.
+std::string positionStart(const std::string& chars)
+{
+    return std::string(trace::startBeforeCurrent) + chars[0] + std::string(trace::startBeforeNext) +
+           chars[1] + std::string(trace::startEnd) + "\n";
+}
+
+std::string passStart(int o)
+{
+    return std::string(trace::passStartBeforePass) + std::to_string(o) + "\n";
+}
+
 std::string comparison(const std::string& entry, const std::string& chars, int currentChar, int o,
                        int s)
 {
-    return "Pierwiastek: " + entry + "; Znaki: " + chars +
-           "; currentChar = " + std::to_string(currentChar) + "; o = " + std::to_string(o) +
-           "; s = " + std::to_string(s);
+    return std::string(trace::comparisonBeforeEntry) + entry +
+           std::string(trace::comparisonBeforeCharacters) + chars +
+           std::string(trace::comparisonBeforePosition) + std::to_string(currentChar) +
+           std::string(trace::comparisonBeforePass) + std::to_string(o) +
+           std::string(trace::comparisonBeforeIndex) + std::to_string(s) + "\n";
+}
+
+std::string twoLetterMatch(const std::string& chars)
+{
+    return std::string(trace::twoLetterMatchBeforeSymbol) + chars +
+           std::string(trace::twoLetterMatchBeforeCurrent) + chars[0] +
+           std::string(trace::twoLetterMatchBeforeNext) + chars[1] +
+           std::string(trace::twoLetterMatchEnd) + "\n";
+}
+
+std::string oneLetterMatch(char symbol)
+{
+    return std::string(trace::oneLetterMatchBeforeSymbol) + symbol +
+           std::string(trace::oneLetterMatchBeforeCurrent) + symbol +
+           std::string(trace::oneLetterMatchEnd) + "\n";
+}
+
+std::string passEnd(int o)
+{
+    return std::string(trace::passEndBeforePass) + std::to_string(o) + "\n";
 }
 
 // Lines ended by an end of line are flushed; the start and match lines end with a plain
@@ -74,13 +112,13 @@ TEST(Trace, CoNarratesOnePairFoundAtCobaltFlushingEachEndOfLine)
     CapturedTrace trace;
     ASSERT_TRUE(convertText("co", trace.stream));
 
-    std::string expected = "Rozpocz\xA9to przetwarzanie znaku 'C' (nast\xA9pny: 'O')\n";
+    std::string expected = positionStart("CO");
     std::vector<std::size_t> expectedFlushes;
     const auto endOfLine = [&](const std::string& line) {
-        expected += line + "\n";
+        expected += line;
         expectedFlushes.push_back(expected.size());
     };
-    endOfLine("foundSymbol = 0; o = 0");
+    endOfLine(passStart(0));
     const std::string upToCobalt[] = {"H\0"s, "HE",   "LI", "BE", "B\0"s, "C\0"s, "N\0"s,
                                       "O\0"s, "F\0"s, "NE", "NA", "MG",   "AL",   "SI",
                                       "P\0"s, "S\0"s, "CL", "AR", "K\0"s, "CA",   "SC",
@@ -88,16 +126,10 @@ TEST(Trace, CoNarratesOnePairFoundAtCobaltFlushingEachEndOfLine)
     for (int s = 0; s <= 26; ++s) {
         endOfLine(comparison(upToCobalt[s], "CO", 0, 0, s));
     }
-    expected += "Pierwiastek CO pasuje do znak\xA2w 'C' i 'O'!\n";
-    endOfLine("o = 1");
+    expected += twoLetterMatch("CO");
+    endOfLine(passEnd(1));
     EXPECT_EQ(trace.str(), expected);
     EXPECT_EQ(trace.flushedAt, expectedFlushes);
-}
-
-std::string positionStart(const std::string& chars)
-{
-    return "Rozpocz\xA9to przetwarzanie znaku '" + chars.substr(0, 1) + "' (nast\xA9pny: '" +
-           chars.substr(1, 1) + "')\n";
 }
 
 // One whole pass at currentChar: its start, the comparisons with the entries 0 to `through`,
@@ -105,12 +137,12 @@ std::string positionStart(const std::string& chars)
 std::string pass(int o, const std::string& chars, int currentChar, int through,
                  const std::string& match = "")
 {
-    std::string narration = "foundSymbol = 0; o = " + std::to_string(o) + "\n";
+    std::string narration = passStart(o);
     for (int s = 0; s <= through; ++s) {
         const ElementSymbol& entry = elementSymbols[static_cast<std::size_t>(s)];
-        narration += comparison({entry[0], entry[1]}, chars, currentChar, o, s) + "\n";
+        narration += comparison({entry[0], entry[1]}, chars, currentChar, o, s);
     }
-    return narration + match + "o = " + std::to_string(o + 1) + "\n";
+    return narration + match + passEnd(o + 1);
 }
 
 constexpr int lastEntry = 117;
@@ -121,7 +153,7 @@ TEST(Trace, LastCharacterIsFollowedByAZeroByteAndASingleMatches)
     ASSERT_TRUE(convertText("h", trace.stream));
 
     EXPECT_EQ(trace.str(), positionStart("H\0"s) + pass(0, "H\0"s, 0, lastEntry) +
-                               pass(1, "H\0"s, 0, 0, "Pierwiastek H  pasuje do znaku 'H'!\n"));
+                               pass(1, "H\0"s, 0, 0, oneLetterMatch('H')));
 }
 
 TEST(Trace, UncoveredCharacterEndsAfterBothFullPasses)
@@ -130,26 +162,34 @@ TEST(Trace, UncoveredCharacterEndsAfterBothFullPasses)
     ASSERT_FALSE(convertText("hq", trace.stream));
 
     EXPECT_EQ(trace.str(), positionStart("HQ") + pass(0, "HQ", 0, lastEntry) +
-                               pass(1, "HQ", 0, 0, "Pierwiastek H  pasuje do znaku 'H'!\n") +
-                               positionStart("Q\0"s) + pass(0, "Q\0"s, 1, lastEntry) +
-                               pass(1, "Q\0"s, 1, lastEntry));
+                               pass(1, "HQ", 0, 0, oneLetterMatch('H')) + positionStart("Q\0"s) +
+                               pass(0, "Q\0"s, 1, lastEntry) + pass(1, "Q\0"s, 1, lastEntry));
 }
 
 TEST(Trace, StartsOnlyWhereASymbolIsSought)
 {
-    CapturedTrace trace;
-    ASSERT_TRUE(convertText("carbon", trace.stream));
+    CapturedTrace narration;
+    ASSERT_TRUE(convertText("carbon", narration.stream));
 
     std::vector<std::string> starts;
-    for (const std::string& line : linesOf(trace.str())) {
-        if (line.rfind("Rozpocz", 0) == 0) {
-            starts.push_back(line);
+    for (const std::string& line : linesOf(narration.str())) {
+        if (line.starts_with(trace::startBeforeCurrent)) {
+            starts.push_back(line + "\n");
         }
     }
-    const std::string prefix = "Rozpocz\xA9to przetwarzanie znaku '";
-    EXPECT_EQ(starts, (std::vector<std::string>{
-                          prefix + "C' (nast\xA9pny: 'A')", prefix + "R' (nast\xA9pny: 'B')",
-                          prefix + "O' (nast\xA9pny: 'N')", prefix + "N' (nast\xA9pny: '\0')"s}));
+    EXPECT_EQ(starts, (std::vector<std::string>{positionStart("CA"), positionStart("RB"),
+                                                positionStart("ON"), positionStart("N\0"s)}));
+}
+
+// The trace's bytes, which callers of the converter read: nahq is covered by a pair (Na) and
+// a single (H), and Q by nothing, so the golden trace holds every kind of line.
+TEST(Trace, NahqIsNarratedByteForByteAsTheGoldenTrace)
+{
+    std::ifstream golden(QUILLOMAT_GOLDEN_DIR "/trace_nahq.txt", std::ios::binary);
+    ASSERT_TRUE(golden.is_open());
+    CapturedTrace narration;
+    ASSERT_FALSE(convertText("nahq", narration.stream));
+    EXPECT_EQ(narration.str(), std::string(std::istreambuf_iterator<char>(golden), {}));
 }
 
 // The numbers are the trace's own text: a caller's stream set to another base or a sign

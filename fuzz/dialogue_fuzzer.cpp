@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "console/dialogue.h"
+#include "console/texts.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -19,8 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string written = out.str();
     const std::string_view answer = std::string_view(written).substr(screenSize);
-    const std::string_view answers[] = {"Gotowe!\n\n", "Niestety znak '", "Niestety text jest",
-                                        "Nie podano textu"};
+    const std::string symbols = std::string(quillomat::texts::done) + "\n\n";
+    const std::string_view answers[] = {symbols, quillomat::texts::failureStart,
+                                        quillomat::texts::tooLongStart, quillomat::texts::noText};
     bool answered = false;
     for (const std::string_view start : answers) {
         answered = answered || answer.starts_with(start);

@@ -192,11 +192,24 @@ TEST_P(PipedNonBlocking, WaitsForInputStillToCome)
     EXPECT_TRUE(isRunningIdle(program.pid));
 }
 
+// The result of the pipe case that shows `shows`, so that no answer is written twice.
+std::string pipeCaseResult(const std::string& shows)
+{
+    for (const PipeCase& c : pipeCases) {
+        if (c.shows == shows) {
+            return c.result;
+        }
+    }
+    ADD_FAILURE() << "pipe_cases.txt has no case \"" << shows << '"';
+    return {};
+}
+
 INSTANTIATE_TEST_SUITE_P(Program, PipedNonBlocking,
                          testing::Values(LaterCase{"the rest of the word later", "car", "bon\n",
-                                                   "Gotowe!\n\nCa Rb O N "},
-                                         LaterCase{"the whole word later", "", "co\n",
-                                                   "Gotowe!\n\nCo "}),
+                                                   pipeCaseResult("success")},
+                                         LaterCase{
+                                             "the whole word later", "", "co\n",
+                                             pipeCaseResult("a word ended by the end of input")}),
                          caseName<LaterCase>);
 
 }  // namespace

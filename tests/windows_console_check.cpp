@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "console/texts.h"
+
 namespace {
 
 constexpr DWORD answerTimeoutMs = 20000;
@@ -116,7 +118,7 @@ struct Check {
         const bool started = start(child, program, input, writeEnd);
         CloseHandle(writeEnd);
 
-        const std::string_view prompt = "Podaj text do konwersji: ";
+        const std::string_view prompt = quillomat::texts::prompt;
         std::string output;
         const DWORD deadline = GetTickCount() + answerTimeoutMs;
         while (started && GetTickCount() < deadline &&
@@ -199,9 +201,10 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    const std::string failureStart = "Niestety znak '";
-    const std::string failureEnd = "' uniemo\xBEliwia zamian\xA9 textu :c\n";
-    const std::string noText = "Nie podano textu do konwersji\n";
+    // What the program writes on a pipe, its own code page 852 bytes.
+    const std::string failureStart(quillomat::texts::failureStart);
+    const std::string failureEnd = std::string(quillomat::texts::failureEnd) + "\n";
+    const std::string noText = std::string(quillomat::texts::noText) + "\n";
     const std::wstring blanks1023(1023, L' ');
 
     check.answerOnPipe("Ctrl+Z first on the first line ends input", L"\x1A\r", noText);
