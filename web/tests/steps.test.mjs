@@ -4,17 +4,19 @@
 import {test} from "node:test";
 import assert from "node:assert/strict";
 import {execFileSync} from "node:child_process";
-import {createRequire} from "node:module";
 import path from "node:path";
 import {fileURLToPath} from "node:url";
+import {decisionsOf, sentenceOf, stepsOf} from "../steps.js";
 
+// The debug build's tool, unless CTest names the tool of its own build (QUILLOMAT_NATIVE_TOOL)
+// and, for a cross build, the emulator's runner that starts it (QUILLOMAT_RUNNER).
 const sourceDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const tool = path.join(sourceDir, "build/debug/tests/quillomat_native_tool");
-const {stepsOf, sentenceOf, decisionsOf} = createRequire(import.meta.url)("../steps.js");
+const tool = process.env.QUILLOMAT_NATIVE_TOOL || path.join(sourceDir, "build/debug/tests/quillomat_native_tool");
+const [command, ...toolWords] = process.env.QUILLOMAT_RUNNER ? [process.env.QUILLOMAT_RUNNER, tool] : [tool];
 
 // The native converter's trace of the bytes written in hex, as lines without line feeds.
 function nativeLines(hex) {
-  const trace = execFileSync(tool, ["trace", hex], {maxBuffer: 1 << 24}).toString("utf8");
+  const trace = execFileSync(command, [...toolWords, "trace", hex], {maxBuffer: 1 << 24}).toString("utf8");
   assert.ok(trace === "" || trace.endsWith("\n"));
   return trace.split("\n").slice(0, -1);
 }
