@@ -24,7 +24,7 @@ export function addressWait(times, now) {
 // part the console reads, and when blanks by the thousand before the word make even that too
 // long, the word alone: each gives the same answer. read and wordStart count characters, the
 // blanks before the word one code unit each.
-function hashOf(text, read, wordStart) {
+export function hashOf(text, read, wordStart) {
   const encode = (part) => encodeURIComponent(part.toWellFormed ? part.toWellFormed() : part);
   let encoded = text.length <= maxAddressLength ? encode(text) : "";
   if (text.length > maxAddressLength || encoded.length > maxAddressLength) {
