@@ -15,11 +15,11 @@ record=$2
 shift 2
 
 # What builds the packages: the Linux programs' compiler and linkers, the Windows cross
-# compiler, emscripten for the page, and the tools that pack and compress.
+# compiler, emscripten and esbuild for the page, and the tools that pack and compress.
 host_packages=(clang-$QUILLOMAT_CLANG_MAJOR libclang-common-$QUILLOMAT_CLANG_MAJOR-dev
                binutils-x86-64-linux-gnu binutils-aarch64-linux-gnu
                g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
-               emscripten cmake ninja-build dpkg-dev gzip python3)
+               emscripten esbuild cmake ninja-build dpkg-dev gzip python3)
 
 # The lines of the record for this machine and these trees, sorted.
 lines() {

@@ -5,17 +5,10 @@ import globals from "globals";
 export default [
   {ignores: ["node_modules/"]},
   js.configs.recommended,
-  // The page's classic scripts: each keeps its names inside its own function and hands on
-  // only what it sets on self.quillomatPage (module.exports when node loads it).
+  // The page's scripts: ES modules, for the browser, which the build bundles into one script.
   {
     files: ["*.js"],
-    languageOptions: {sourceType: "script", globals: {...globals.browser, module: "readonly"}},
-    rules: {"no-implicit-globals": "error", strict: ["error", "global"]},
-  },
-  // The build's own script, under node.
-  {
-    files: ["*.cjs"],
-    languageOptions: {sourceType: "commonjs", globals: globals.node},
+    languageOptions: {sourceType: "module", globals: globals.browser},
   },
   // The tests and the benchmark run under node, and hand functions to the page, which run there.
   {

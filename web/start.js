@@ -1,413 +1,438 @@
-"use strict";
 // Start-up: the converter loaded, the views made, the page's state, and what each event does
 // to it. The functions below take the page as shown: {converter, views, state}.
-(function (page) {
-  // The page's state, all of it; newWord() alone resets it, but for the address's timer.
-  function initialState() {
-    return {
-      // The word the console read from the field, as bytes, and whether its search can be
-      // played: a word that starts with a 0 byte is no text to the converter, which traces
-      // nothing, and a word too long is refused.
-      word: new Uint8Array(0),
-      searchable: false,
-      // The entries that the answer lights, in its order: what the player lights before its
-      // first step and at its last.
-      chosen: [],
-      // The word's trace: {trace, lines, steps, decisions, taken, characters}, made when first
-      // asked for.
-      run: null,
-      // The step shown, as its line of the trace, -1 before the first.
-      stepIndex: -1,
-      playTimer: 0,
-      traceTimer: 0,
-      // The address's update, waiting for typing to pause, and the update itself (or null).
-      addressTimer: 0,
-      remember: null,
-      // When the address changed in the last thirty seconds, the oldest first.
-      addressTimes: [],
-      // The hash as the page last read or wrote it: another one in the address came from
-      // outside (a link, the address bar), and its hashchange is on its way.
-      addressHash: location.hash,
-      // The result as text, for the button that copies it.
-      resultText: "",
-    };
+import {addressWait, fieldText, rememberInAddress, textFromAddress} from "./address.js";
+import {loadConverter, publish} from "./bridge.js";
+import {covering, departure, uncovered} from "./covering.js";
+import {elementName} from "./element_names.js";
+import {decisionsOf, sentenceOf, stepsOf} from "./steps.js";
+import {player as playerTexts, share as shareTexts} from "./texts.js";
+import {drawFailure, makeViews} from "./views.js";
+
+// The page's state, all of it; newWord() alone resets it, but for the address's timer.
+function initialState() {
+  return {
+    // The word the console read from the field, as bytes, and whether its search can be
+    // played: a word that starts with a 0 byte is no text to the converter, which traces
+    // nothing, and a word too long is refused.
+    word: new Uint8Array(0),
+    searchable: false,
+    // The entries that the answer lights, in its order: what the player lights before its
+    // first step and at its last.
+    chosen: [],
+    // The word's trace: {trace, lines, steps, decisions, taken, characters}, made when first
+    // asked for.
+    run: null,
+    // The step shown, as its line of the trace, -1 before the first.
+    stepIndex: -1,
+    playTimer: 0,
+    traceTimer: 0,
+    // The address's update, waiting for typing to pause, and the update itself (or null).
+    addressTimer: 0,
+    remember: null,
+    // When the address changed in the last thirty seconds, the oldest first.
+    addressTimes: [],
+    // The hash as the page last read or wrote it: another one in the address came from
+    // outside (a link, the address bar), and its hashchange is on its way.
+    addressHash: location.hash,
+    // The result as text, for the button that copies it.
+    resultText: "",
+  };
+}
+
+function newWord({converter, state}, word, chosen) {
+  clearInterval(state.playTimer);
+  clearTimeout(state.traceTimer);
+  state.word = word;
+  state.chosen = chosen;
+  state.searchable = word.length > 0 && word.length <= converter.maxTextLength && word[0] !== 0;
+  state.run = null;
+  state.stepIndex = -1;
+  state.playTimer = 0;
+  state.traceTimer = 0;
+}
+
+function traceRun({converter, state}) {
+  if (state.run === null) {
+    const conversion = converter.convertBytes(state.word, true);
+    const lines = conversion.trace.split("\n");
+    lines.pop(); // after the last line feed
+    const steps = stepsOf(lines);
+    state.run = {trace: conversion.trace, lines: lines, steps: steps, decisions: decisionsOf(steps),
+                 lineIndices: steps.map((step, index) => index),
+                 taken: steps.filter((step) => step.kind === "match").map((step) => step.entry),
+                 characters: Array.from(conversion.upperText)};
   }
+  return state.run;
+}
 
-  function newWord({converter, state}, word, chosen) {
-    clearInterval(state.playTimer);
-    clearTimeout(state.traceTimer);
-    state.word = word;
-    state.chosen = chosen;
-    state.searchable = word.length > 0 && word.length <= converter.maxTextLength && word[0] !== 0;
-    state.run = null;
-    state.stepIndex = -1;
-    state.playTimer = 0;
-    state.traceTimer = 0;
+// The explanation of a failure of the word (bytes), whose search chose prefix (entry
+// indices): a covering the converter missed and where it departs, or the character that
+// stops every split.
+function explanationOf(converter, word, prefix) {
+  const found = covering(word, converter.symbols);
+  if (found !== null) return {covering: found, departure: departure(found, prefix)};
+  const place = uncovered(word, converter.symbols);
+  return {covering: null, character: converter.decode(word.subarray(place, place + 1)), place};
+}
+
+// The result as text to share: the word, the console's answer, and on success the
+// elements with their names and atomic numbers.
+function resultText(converter, word, answer, indices) {
+  const lines = [shareTexts.word(converter.decode(word)), answer.trimEnd()];
+  if (indices !== null) {
+    lines.push(indices.map((index) => shareTexts.element(converter.symbols[index], elementName(index), index + 1))
+      .join(shareTexts.elementsJoiner));
   }
+  return lines.join("\n") + "\n";
+}
 
-  function traceRun({converter, state}) {
-    if (state.run === null) {
-      const conversion = converter.convertBytes(state.word, true);
-      const lines = conversion.trace.split("\n");
-      lines.pop(); // after the last line feed
-      const steps = page.stepsOf(lines);
-      state.run = {trace: conversion.trace, lines: lines, steps: steps, decisions: page.decisionsOf(steps),
-                   lineIndices: steps.map((step, index) => index),
-                   taken: steps.filter((step) => step.kind === "match").map((step) => step.entry),
-                   characters: Array.from(conversion.upperText)};
-    }
-    return state.run;
+// How long typing pauses, in milliseconds, before an opened trace follows the word.
+const traceFollowDelay = 200;
+
+// The console's answer to text, and what the converter makes of the word it reads: {text,
+// answer, word (bytes), read and wordStart (characters of text), conversion (null for a word
+// the converter is not given), found, and stopAt, the character that stopped it or -1}.
+function answerOf(converter, text) {
+  const result = converter.answerBytes(text);
+  const word = result.word;
+  // read and word are counted in bytes, one a character of the text.
+  const conversion = word.length <= converter.maxTextLength && word.length > 0
+    ? converter.convertBytes(word, false) : null;
+  const found = conversion !== null && conversion.found;
+  // The converter stops on a 0 byte only when nothing before it was converted: then no
+  // character is to blame.
+  const stopAt = conversion !== null && !found &&
+    conversion.currentChar < Array.from(conversion.upperText).length ? conversion.currentChar : -1;
+  return {text, answer: converter.decode(result.output), word, read: result.read, wordStart: result.read - word.length,
+          conversion, found, stopAt};
+}
+
+// The answer drawn: the console's, its tiles, what explains a failure, and the input as read.
+function drawAnswered({converter, views}, {text, answer, word, read, wordStart, conversion, found, stopAt}) {
+  // An empty field shows the instruction and the examples, not the console's message.
+  const empty = text === "";
+  views.drawStart(empty);
+  views.drawAnswer(empty ? "" : answer, found ? conversion.symbolIndices : null);
+  views.drawTiles(found || stopAt >= 0 ? conversion.symbolIndices : [], stopAt >= 0);
+  views.drawExplanation(stopAt >= 0 ? explanationOf(converter, word, conversion.symbolIndices) : null);
+  views.drawRead(text, read, wordStart, stopAt);
+}
+
+// The player set for the word, before its first step. After a failure the symbols chosen
+// before it are lit too.
+function resetPlayer(shown, {word, conversion}) {
+  newWord(shown, word, conversion !== null ? conversion.symbolIndices : []);
+  shown.views.drawPlaying(false);
+  drawIdle(shown);
+}
+
+// An opened trace follows the word once typing pauses: the trace of a long word takes
+// longer than a keystroke.
+function followTrace(shown) {
+  const {views, state} = shown;
+  if (views.traceDetails.open) {
+    views.drawWholeTrace([]);
+    state.traceTimer = setTimeout(() => showWholeTrace(shown), traceFollowDelay);
   }
+}
 
-  // The explanation of a failure of the word (bytes), whose search chose prefix (entry
-  // indices): a covering the converter missed and where it departs, or the character that
-  // stops every split.
-  function explanationOf(converter, word, prefix) {
-    const covering = page.covering(word, converter.symbols);
-    if (covering !== null) return {covering, departure: page.departure(covering, prefix)};
-    const place = page.uncovered(word, converter.symbols);
-    return {covering: null, character: converter.decode(word.subarray(place, place + 1)), place};
-  }
-
-  // The result as text to share: the word, the console's answer, and on success the
-  // elements with their names and atomic numbers.
-  function resultText(converter, word, answer, indices) {
-    const lines = ["Słowo: „" + converter.decode(word) + "”", answer.trimEnd()];
-    if (indices !== null) {
-      lines.push(indices.map((index) => converter.symbols[index] + " – " + page.elementName(index) +
-                                        " (" + (index + 1) + ")").join(", "));
-    }
-    return lines.join("\n") + "\n";
-  }
-
-  // The text answered as the console answers it, and the player set for its word: the
-  // field's text, or the address's, which may hold line breaks that the field cannot.
-  function update(shown, text = shown.views.field.value) {
-    const {converter, views, state} = shown;
-    const result = converter.answerBytes(text);
-    const word = result.word;
-    const answer = converter.decode(result.output);
-
-    // read and word are counted in bytes, one a character of the text.
-    const conversion = word.length <= converter.maxTextLength && word.length > 0
-      ? converter.convertBytes(word, false) : null;
-    const found = conversion !== null && conversion.found;
-    // An empty field shows the instruction and the examples, not the console's message.
-    const empty = text === "";
-    views.drawStart(empty);
-    views.drawAnswer(empty ? "" : answer, found ? conversion.symbolIndices : null);
-    // After a failure the symbols chosen before it are lit too.
-    const chosen = conversion !== null ? conversion.symbolIndices : [];
-    // The converter stops on a 0 byte only when nothing before it was converted: then no
-    // character is to blame.
-    const stopAt = conversion !== null && !found &&
-      conversion.currentChar < Array.from(conversion.upperText).length ? conversion.currentChar : -1;
-    views.drawTiles(found || stopAt >= 0 ? conversion.symbolIndices : [], stopAt >= 0);
-    views.drawExplanation(stopAt >= 0 ? explanationOf(converter, word, conversion.symbolIndices) : null);
-    views.drawRead(text, result.read, result.read - word.length, stopAt);
-
-    newWord(shown, word, chosen);
-    views.drawPlaying(false);
-    drawIdle(shown);
-    // An opened trace follows the word once typing pauses: the trace of a long word takes
-    // longer than a keystroke.
-    if (views.traceDetails.open) {
-      views.drawWholeTrace([]);
-      state.traceTimer = setTimeout(() => showWholeTrace(shown), 200);
-    }
-
-    // The address follows in the same event, once the answer is drawn, so that a reload right
-    // after a keystroke keeps it (the browser takes the address to reload before the page
-    // hears of it). Browsers refuse many address changes in a row (Chromium more than 200 in
-    // ten seconds, WebKit more than 100 in thirty), which a held key can reach: after 50
-    // changes in thirty seconds, the address follows at most once a second, the last of a run
-    // when it pauses, and at once when the page is left or hidden.
+// The address follows in the same event, once the answer is drawn, so that a reload right
+// after a keystroke keeps it (the browser takes the address to reload before the page hears
+// of it); when browsers would refuse so many changes, it follows later (addressWait), the
+// last of a run when typing pauses, and at once when the page is left or hidden.
+function followAddress(state, {text, read, wordStart}) {
+  clearTimeout(state.addressTimer);
+  state.remember = () => {
     clearTimeout(state.addressTimer);
-    state.remember = () => {
-      clearTimeout(state.addressTimer);
-      state.remember = null;
-      // A hash set from outside since the page last looked wins over this earlier text.
-      if (location.hash !== state.addressHash) return;
-      state.addressTimes.push(performance.now());
-      page.rememberInAddress(text, result.read, result.read - word.length);
-      state.addressHash = location.hash;
-    };
-    const now = performance.now();
-    const times = state.addressTimes;
-    while (times.length > 0 && times[0] <= now - 30000) times.shift();
-    const wait = times.length < 50 ? 0 : times[times.length - 1] + 1000 - now;
-    state.resultText = resultText(converter, word, answer, found ? conversion.symbolIndices : null);
-    if (wait > 0) {
-      state.addressTimer = setTimeout(state.remember, wait);
-    } else {
-      state.remember();
-    }
+    state.remember = null;
+    // A hash set from outside since the page last looked wins over this earlier text.
+    if (location.hash !== state.addressHash) return;
+    state.addressTimes.push(performance.now());
+    rememberInAddress(text, read, wordStart);
+    state.addressHash = location.hash;
+  };
+  const wait = addressWait(state.addressTimes, performance.now());
+  if (wait > 0) {
+    state.addressTimer = setTimeout(state.remember, wait);
+  } else {
+    state.remember();
   }
+}
 
-  // The player before its first step, with the whole answer lit.
-  function drawIdle({converter, views, state}) {
-    const word = state.word;
+// The text answered as the console answers it, and the player set for its word: the
+// field's text, or the address's, which may hold line breaks that the field cannot.
+function update(shown, text = shown.views.field.value) {
+  const answered = answerOf(shown.converter, text);
+  drawAnswered(shown, answered);
+  resetPlayer(shown, answered);
+  followTrace(shown);
+  shown.state.resultText = resultText(shown.converter, answered.word, answered.answer,
+                                      answered.found ? answered.conversion.symbolIndices : null);
+  followAddress(shown.state, answered);
+}
+
+// The player before its first step, with the whole answer lit.
+function drawIdle({converter, views, state}) {
+  const word = state.word;
+  views.markChosen(state.chosen);
+  views.showChosenUpTo(Infinity);
+  views.drawPlayerIdle(state.searchable, state.searchable
+    ? playerTexts.ready : word.length > converter.maxTextLength ? playerTexts.tooLong : playerTexts.noWord,
+  state.run === null ? 0 : stopsOf(state.run, views).length);
+}
+
+// The lines where the player stops: each decision, or every line.
+function stopsOf(run, views) {
+  return views.byDecision() ? run.decisions : run.lineIndices;
+}
+
+function showWholeTrace(shown) {
+  const {views, state} = shown;
+  if (!state.searchable) {
+    views.drawWholeTrace([]);
+    return;
+  }
+  views.drawWholeTrace(traceRun(shown).lines);
+  // The word's steps are known now, so the slider can reach them.
+  if (state.stepIndex < 0) views.drawSliderRange(stopsOf(state.run, views).length);
+}
+
+// The stop of the mode at place, or before the first for -1; said, when taken by a button,
+// a key or the slider, through the live region.
+function showPlace(shown, place, said) {
+  const run = traceRun(shown);
+  const stops = stopsOf(run, shown.views);
+  if (place < 0) {
+    shown.state.stepIndex = -1;
+    drawIdle(shown);
+    return;
+  }
+  show(shown, stops[Math.min(place, stops.length - 1)], said);
+}
+
+// The place of the stop that a move reaches from the step shown: the first stop after it
+// (delta > 0) or the last before it, kept within the stops.
+function placeAfter(shown, delta) {
+  const {state, views} = shown;
+  const stops = stopsOf(traceRun(shown), views);
+  if (delta < 0) return Math.max(0, stops.findLastIndex((line) => line < state.stepIndex));
+  const next = stops.findIndex((line) => line > state.stepIndex);
+  return next < 0 ? stops.length - 1 : next;
+}
+
+// Line index of the word's trace, kept within its lines.
+function show(shown, index, said) {
+  const {converter, views, state} = shown;
+  // The first step of a word fills an opened trace too.
+  if (state.run === null && views.traceDetails.open) showWholeTrace(shown);
+  const run = traceRun(shown);
+  const count = run.steps.length;
+  state.stepIndex = Math.max(0, Math.min(count - 1, index));
+  const step = run.steps[state.stepIndex];
+  const stops = stopsOf(run, views);
+  const place = Math.max(0, stops.findLastIndex((line) => line <= state.stepIndex));
+  // Nothing ahead of time: only the symbols taken so far are lit, but at the last step.
+  const last = state.stepIndex === count - 1 || place === stops.length - 1;
+  views.markChosen(last ? state.chosen : run.taken.slice(0, step.chosen));
+  views.showChosenUpTo(last ? Infinity : step.chosen);
+  const sentence = sentenceOf(run.steps, state.stepIndex, run.characters, converter.symbols);
+  views.drawStep({
+    index: state.stepIndex, count: count, place: place, places: stops.length, decision: views.byDecision(),
+    line: run.lines[state.stepIndex], sentence: sentence,
+    characters: run.characters, position: step.position, letters: step.letters,
+    compared: step.kind === "comparison" || step.kind === "match" ? step.entry : -1,
+  });
+  if (said) views.announce(sentence);
+}
+
+function atLastStop(shown) {
+  const {state, views} = shown;
+  const stops = stopsOf(traceRun(shown), views);
+  return state.stepIndex >= stops[stops.length - 1];
+}
+
+// Playing stops; a pause says the step where it stopped.
+function pause(shown, said) {
+  const {views, state} = shown;
+  clearInterval(state.playTimer);
+  state.playTimer = 0;
+  views.drawPlaying(false);
+  if (said && state.stepIndex >= 0) show(shown, state.stepIndex, true);
+}
+
+// While playing nothing is said: the steps come too fast to hear.
+function tick(shown) {
+  showPlace(shown, placeAfter(shown, 1), false);
+  if (atLastStop(shown)) pause(shown, true);
+}
+
+// Playing steps on from the current one, from the first after the last, at the speed chosen.
+function play(shown) {
+  const {views, state} = shown;
+  if (state.stepIndex >= 0 && atLastStop(shown)) state.stepIndex = -1;
+  views.drawPlaying(true);
+  playOn(shown);
+  tick(shown);
+}
+
+function playOn(shown) {
+  clearInterval(shown.state.playTimer);
+  shown.state.playTimer = setInterval(() => tick(shown), 1000 / Number(shown.views.controls.speed.value));
+}
+
+function listen(shown) {
+  const {views, state} = shown;
+  const {controls, field} = views;
+  // Every control of the player stops playing, but play itself and the speed, and the step
+  // it takes is said.
+  const stepTo = (place) => {
+    pause(shown, false);
+    showPlace(shown, place, true);
+  };
+  controls.first.addEventListener("click", () => stepTo(0));
+  controls.prev.addEventListener("click", () => stepTo(placeAfter(shown, -1)));
+  controls.next.addEventListener("click", () => stepTo(placeAfter(shown, 1)));
+  controls.last.addEventListener("click", () => stepTo(Infinity));
+  controls.play.addEventListener("click", () => (state.playTimer ? pause(shown, true) : play(shown)));
+  // A new speed takes over from the next step; the current one stays.
+  controls.speed.addEventListener("change", () => {
+    if (state.playTimer) playOn(shown);
+  });
+  // The slider's range needs the word's steps, found when the slider is first touched, so
+  // that typing never waits for them; 0 stands before the first step.
+  const reachSteps = () => {
+    if (state.searchable && state.stepIndex < 0) views.drawSliderRange(stopsOf(traceRun(shown), views).length);
+  };
+  controls.slider.addEventListener("focus", reachSteps);
+  controls.slider.addEventListener("pointerdown", reachSteps);
+  controls.slider.addEventListener("input", () => stepTo(Number(controls.slider.value) - 1));
+  // The mode's stops change under the step shown: by decision, it moves on to the next
+  // decision; by comparison, it stays.
+  for (const input of views.modeInputs) {
+    input.addEventListener("change", () => {
+      if (!state.searchable) return;
+      if (state.stepIndex < 0) {
+        if (state.run !== null) views.drawSliderRange(stopsOf(state.run, views).length);
+        return;
+      }
+      const stops = stopsOf(traceRun(shown), views);
+      const next = stops.findIndex((line) => line >= state.stepIndex);
+      if (state.playTimer) {
+        show(shown, next < 0 ? stops[stops.length - 1] : stops[next], false);
+      } else {
+        stepTo(next < 0 ? stops.length - 1 : next);
+      }
+    });
+  }
+  views.player.addEventListener("keydown", (event) => {
+    if (event.key !== "ArrowLeft" && event.key !== "ArrowRight") return;
+    if (!state.searchable || event.target.name === "step-mode") return;
+    event.preventDefault();
+    stepTo(placeAfter(shown, event.key === "ArrowLeft" ? -1 : 1));
+  });
+  views.traceDetails.addEventListener("toggle", () => {
+    if (views.traceDetails.open) showWholeTrace(shown);
+  });
+  // The opened trace draws the lines in its view as it scrolls or changes size.
+  const redrawTrace = () => {
+    if (views.traceDetails.open && state.run !== null) views.drawWholeTrace(state.run.lines);
+  };
+  views.traceView.addEventListener("scroll", redrawTrace);
+  window.addEventListener("resize", redrawTrace);
+  // A printed page holds the whole answer, whatever step the player stands on.
+  window.addEventListener("beforeprint", () => {
     views.markChosen(state.chosen);
     views.showChosenUpTo(Infinity);
-    views.drawPlayerIdle(state.searchable, state.searchable
-      ? "Naciśnij „>”, aby zobaczyć pierwszy krok szukania."
-      : word.length > converter.maxTextLength ? "Słowo jest za długie, program go nie przeszukuje."
-        : "Brak słowa do przeszukania.", state.run === null ? 0 : stopsOf(state.run, views).length);
-  }
+  });
+  window.addEventListener("afterprint", () => {
+    if (state.stepIndex >= 0) show(shown, state.stepIndex, false);
+  });
 
-  // The lines where the player stops: each decision, or every line.
-  function stopsOf(run, views) {
-    return views.byDecision() ? run.decisions : run.lineIndices;
+  field.addEventListener("input", () => update(shown));
+  window.addEventListener("hashchange", () => fromAddress(shown));
+  // Leaving or hiding the page right after a keystroke still leaves it in the address.
+  const flush = () => {
+    if (state.remember) state.remember();
+  };
+  window.addEventListener("pagehide", flush);
+  document.addEventListener("visibilitychange", flush);
+  for (const example of views.examples) {
+    example.addEventListener("click", () => {
+      field.value = example.dataset.word;
+      update(shown);
+      field.focus();
+    });
   }
+  views.share.link.addEventListener("click", () => {
+    flush();
+    copy(views, location.href, shareTexts.linkCopied);
+  });
+  views.share.result.addEventListener("click", () => {
+    copy(views, state.resultText, shareTexts.resultCopied);
+  });
+}
 
-  function showWholeTrace(shown) {
-    const {views, state} = shown;
-    if (!state.searchable) {
-      views.drawWholeTrace([]);
-      return;
+// Copies text with the clipboard API, or, where that is refused, with a selected field and
+// the older copy command; the confirmation, or the refusal, is announced politely.
+function copy(views, text, done) {
+  const fallback = () => {
+    const area = document.createElement("textarea");
+    area.value = text;
+    area.setAttribute("readonly", "");
+    area.className = "visually-hidden";
+    document.body.append(area);
+    area.select();
+    let copied = false;
+    try {
+      copied = document.execCommand("copy");
+    } catch {
+      copied = false;
     }
-    views.drawWholeTrace(traceRun(shown).lines);
-    // The word's steps are known now, so the slider can reach them.
-    if (state.stepIndex < 0) views.drawSliderRange(stopsOf(state.run, views).length);
+    area.remove();
+    views.drawShareStatus(copied ? done : shareTexts.refused(text));
+  };
+  if (navigator.clipboard && navigator.clipboard.writeText) {
+    navigator.clipboard.writeText(text).then(() => views.drawShareStatus(done), fallback);
+  } else {
+    fallback();
   }
+}
 
-  // The stop of the mode at place, or before the first for -1; said, when taken by a button,
-  // a key or the slider, through the live region.
-  function showPlace(shown, place, said) {
-    const run = traceRun(shown);
-    const stops = stopsOf(run, shown.views);
-    if (place < 0) {
-      shown.state.stepIndex = -1;
-      drawIdle(shown);
-      return;
-    }
-    show(shown, stops[Math.min(place, stops.length - 1)], said);
-  }
-
-  // The place of the stop that a move reaches from the step shown: the first stop after it
-  // (delta > 0) or the last before it, kept within the stops.
-  function placeAfter(shown, delta) {
-    const {state, views} = shown;
-    const stops = stopsOf(traceRun(shown), views);
-    if (delta < 0) return Math.max(0, stops.findLastIndex((line) => line < state.stepIndex));
-    const next = stops.findIndex((line) => line > state.stepIndex);
-    return next < 0 ? stops.length - 1 : next;
-  }
-
-  // Line index of the word's trace, kept within its lines.
-  function show(shown, index, said) {
-    const {converter, views, state} = shown;
-    // The first step of a word fills an opened trace too.
-    if (state.run === null && views.traceDetails.open) showWholeTrace(shown);
-    const run = traceRun(shown);
-    const count = run.steps.length;
-    state.stepIndex = Math.max(0, Math.min(count - 1, index));
-    const step = run.steps[state.stepIndex];
-    const stops = stopsOf(run, views);
-    const place = Math.max(0, stops.findLastIndex((line) => line <= state.stepIndex));
-    // Nothing ahead of time: only the symbols taken so far are lit, but at the last step.
-    const last = state.stepIndex === count - 1 || place === stops.length - 1;
-    views.markChosen(last ? state.chosen : run.taken.slice(0, step.chosen));
-    views.showChosenUpTo(last ? Infinity : step.chosen);
-    const sentence = page.sentenceOf(run.steps, state.stepIndex, run.characters, converter.symbols);
-    views.drawStep({
-      index: state.stepIndex, count: count, place: place, places: stops.length, decision: views.byDecision(),
-      line: run.lines[state.stepIndex], sentence: sentence,
-      characters: run.characters, position: step.position, letters: step.letters,
-      compared: step.kind === "comparison" || step.kind === "match" ? step.entry : -1,
-    });
-    if (said) views.announce(sentence);
-  }
-
-  function atLastStop(shown) {
-    const {state, views} = shown;
-    const stops = stopsOf(traceRun(shown), views);
-    return state.stepIndex >= stops[stops.length - 1];
-  }
-
-  // Playing stops; a pause says the step where it stopped.
-  function pause(shown, said) {
-    const {views, state} = shown;
-    clearInterval(state.playTimer);
-    state.playTimer = 0;
-    views.drawPlaying(false);
-    if (said && state.stepIndex >= 0) show(shown, state.stepIndex, true);
-  }
-
-  // While playing nothing is said: the steps come too fast to hear.
-  function tick(shown) {
-    showPlace(shown, placeAfter(shown, 1), false);
-    if (atLastStop(shown)) pause(shown, true);
-  }
-
-  // Playing steps on from the current one, from the first after the last, at the speed chosen.
-  function play(shown) {
-    const {views, state} = shown;
-    if (state.stepIndex >= 0 && atLastStop(shown)) state.stepIndex = -1;
-    views.drawPlaying(true);
-    playOn(shown);
-    tick(shown);
-  }
-
-  function playOn(shown) {
-    clearInterval(shown.state.playTimer);
-    shown.state.playTimer = setInterval(() => tick(shown), 1000 / Number(shown.views.controls.speed.value));
-  }
-
-  function listen(shown) {
-    const {views, state} = shown;
-    const {controls, field} = views;
-    // Every control of the player stops playing, but play itself and the speed, and the step
-    // it takes is said.
-    const stepTo = (place) => {
-      pause(shown, false);
-      showPlace(shown, place, true);
-    };
-    controls.first.addEventListener("click", () => stepTo(0));
-    controls.prev.addEventListener("click", () => stepTo(placeAfter(shown, -1)));
-    controls.next.addEventListener("click", () => stepTo(placeAfter(shown, 1)));
-    controls.last.addEventListener("click", () => stepTo(Infinity));
-    controls.play.addEventListener("click", () => (state.playTimer ? pause(shown, true) : play(shown)));
-    // A new speed takes over from the next step; the current one stays.
-    controls.speed.addEventListener("change", () => {
-      if (state.playTimer) playOn(shown);
-    });
-    // The slider's range needs the word's steps, found when the slider is first touched, so
-    // that typing never waits for them; 0 stands before the first step.
-    const reachSteps = () => {
-      if (state.searchable && state.stepIndex < 0) views.drawSliderRange(stopsOf(traceRun(shown), views).length);
-    };
-    controls.slider.addEventListener("focus", reachSteps);
-    controls.slider.addEventListener("pointerdown", reachSteps);
-    controls.slider.addEventListener("input", () => stepTo(Number(controls.slider.value) - 1));
-    // The mode's stops change under the step shown: by decision, it moves on to the next
-    // decision; by comparison, it stays.
-    for (const input of views.modeInputs) {
-      input.addEventListener("change", () => {
-        if (!state.searchable) return;
-        if (state.stepIndex < 0) {
-          if (state.run !== null) views.drawSliderRange(stopsOf(state.run, views).length);
-          return;
-        }
-        const stops = stopsOf(traceRun(shown), views);
-        const next = stops.findIndex((line) => line >= state.stepIndex);
-        if (state.playTimer) {
-          show(shown, next < 0 ? stops[stops.length - 1] : stops[next], false);
-        } else {
-          stepTo(next < 0 ? stops.length - 1 : next);
-        }
-      });
-    }
-    views.player.addEventListener("keydown", (event) => {
-      if (event.key !== "ArrowLeft" && event.key !== "ArrowRight") return;
-      if (!state.searchable || event.target.name === "step-mode") return;
-      event.preventDefault();
-      stepTo(placeAfter(shown, event.key === "ArrowLeft" ? -1 : 1));
-    });
-    views.traceDetails.addEventListener("toggle", () => {
-      if (views.traceDetails.open) showWholeTrace(shown);
-    });
-    // The opened trace draws the lines in its view as it scrolls or changes size.
-    const redrawTrace = () => {
-      if (views.traceDetails.open && state.run !== null) views.drawWholeTrace(state.run.lines);
-    };
-    views.traceView.addEventListener("scroll", redrawTrace);
-    window.addEventListener("resize", redrawTrace);
-    // A printed page holds the whole answer, whatever step the player stands on.
-    window.addEventListener("beforeprint", () => {
-      views.markChosen(state.chosen);
-      views.showChosenUpTo(Infinity);
-    });
-    window.addEventListener("afterprint", () => {
-      if (state.stepIndex >= 0) show(shown, state.stepIndex, false);
-    });
-
-    field.addEventListener("input", () => update(shown));
-    window.addEventListener("hashchange", () => fromAddress(shown));
-    // Leaving or hiding the page right after a keystroke still leaves it in the address.
-    const flush = () => {
-      if (state.remember) state.remember();
-    };
-    window.addEventListener("pagehide", flush);
-    document.addEventListener("visibilitychange", flush);
-    for (const example of views.examples) {
-      example.addEventListener("click", () => {
-        field.value = example.dataset.word;
-        update(shown);
-        field.focus();
-      });
-    }
-    views.share.link.addEventListener("click", () => {
-      flush();
-      copy(views, location.href, "Skopiowano link do tego słowa.");
-    });
-    views.share.result.addEventListener("click", () => {
-      copy(views, state.resultText, "Skopiowano wynik.");
-    });
-  }
-
-  // Copies text with the clipboard API, or, where that is refused, with a selected field and
-  // the older copy command; the confirmation, or the refusal, is announced politely.
-  function copy(views, text, done) {
-    const fallback = () => {
-      const area = document.createElement("textarea");
-      area.value = text;
-      area.setAttribute("readonly", "");
-      area.className = "visually-hidden";
-      document.body.append(area);
-      area.select();
-      let copied = false;
-      try {
-        copied = document.execCommand("copy");
-      } catch {
-        copied = false;
-      }
-      area.remove();
-      views.drawShareStatus(copied ? done : "Przeglądarka nie pozwoliła skopiować. Zaznacz tekst i skopiuj go samodzielnie: " + text);
-    };
-    if (navigator.clipboard && navigator.clipboard.writeText) {
-      navigator.clipboard.writeText(text).then(() => views.drawShareStatus(done), fallback);
-    } else {
-      fallback();
-    }
-  }
-
-  // The address's text answered; the field shows it as it can.
-  function fromAddress(shown) {
-    shown.state.addressHash = location.hash;
-    const text = page.textFromAddress();
-    if (text !== shown.views.field.value) {
-      shown.views.field.value = page.fieldText(text);
-      update(shown, text);
-    }
-  }
-
-  function start(converter) {
-    const shown = {converter: converter, views: page.makeViews(converter.symbols), state: initialState()};
-    listen(shown);
-    shown.views.enable();
-    const text = page.textFromAddress();
-    shown.views.field.value = page.fieldText(text);
+// The address's text answered; the field shows it as it can.
+function fromAddress(shown) {
+  shown.state.addressHash = location.hash;
+  const text = textFromAddress();
+  if (text !== shown.views.field.value) {
+    shown.views.field.value = fieldText(text);
     update(shown, text);
-
-    // The first long trace also compiles the trace's code paths, the steps' included; a
-    // short one while the page is idle does that in advance, so the first press of the
-    // player is as quick as any other.
-    (window.requestIdleCallback || setTimeout)(() => {
-      const lines = converter.convertBytes(converter.encode("u".repeat(16)), true).trace.split("\n");
-      page.stepsOf(lines.slice(0, -1));
-    });
   }
+}
 
-  // A refused WebAssembly and an error thrown while starting, in start() too, end here.
-  Promise.resolve()
-    .then(page.loadConverter)
-    .then((converter) => {
-      start(converter);
-      page.publish(converter);
-    })
-    .catch((error) => {
-      page.drawFailure();
-      console.error(error);
-    });
-})(typeof module === "object" ? module.exports : (self.quillomatPage = self.quillomatPage || {}));
+function start(converter) {
+  const shown = {converter: converter, views: makeViews(converter.symbols), state: initialState()};
+  listen(shown);
+  shown.views.enable();
+  const text = textFromAddress();
+  shown.views.field.value = fieldText(text);
+  update(shown, text);
+
+  // The first long trace also compiles the trace's code paths, the steps' included; a
+  // short one while the page is idle does that in advance, so the first press of the
+  // player is as quick as any other.
+  (window.requestIdleCallback || setTimeout)(() => {
+    const lines = converter.convertBytes(converter.encode("u".repeat(16)), true).trace.split("\n");
+    stepsOf(lines.slice(0, -1));
+  });
+}
+
+// A refused WebAssembly and an error thrown while starting, in start() too, end here.
+Promise.resolve()
+  .then(loadConverter)
+  .then((converter) => {
+    start(converter);
+    publish(converter);
+  })
+  .catch((error) => {
+    drawFailure();
+    console.error(error);
+  });

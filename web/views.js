@@ -1,478 +1,430 @@
-"use strict";
-// The page's views: the answer, the input as read, the periodic table, the player and the
-// address. They draw what they are given and keep nothing; user text reaches the DOM only as
-// text, never as markup.
-(function (page) {
-  function element(tag, className, text) {
-    const node = document.createElement(tag);
-    if (className) node.className = className;
-    if (text !== undefined) node.textContent = text;
-    return node;
+// The page's views: the answer, the input as read, the periodic table and the player. They
+// draw what they are given and keep nothing; user text reaches the DOM only as text, never as
+// markup.
+import {elementName} from "./element_names.js";
+import {seriesPlaces, tablePlace} from "./periodic_table.js";
+import {showNul} from "./steps.js";
+import {answer as answerTexts, cellChosen, cellLabel as cellLabelText, more, player as playerTexts, reading}
+  from "./texts.js";
+
+// How many characters of the input past what the console read are shown, as never read.
+const unreadShown = 200;
+// How long the share's confirmation stays, in milliseconds.
+const shareStatusTime = 8000;
+
+function element(tag, className, text) {
+  const node = document.createElement(tag);
+  if (className) node.className = className;
+  if (text !== undefined) node.textContent = text;
+  return node;
+}
+
+// A node's text, attribute or hidden state, written only when it changes: a write of the
+// same value still has the browser work out the node's style and layout again, and the
+// page writes on every keystroke.
+function setText(node, text) {
+  if (node.textContent !== text) node.textContent = text;
+}
+
+function setAttribute(node, name, value) {
+  if (node.getAttribute(name) !== value) node.setAttribute(name, value);
+}
+
+function setHidden(node, hidden) {
+  if (node.hidden !== hidden) node.hidden = hidden;
+}
+
+// The views over the page's elements, with the table drawn for the converter's symbols.
+export function makeViews(symbols) {
+  const byId = (id) => document.getElementById(id);
+  const answerView = byId("answer");
+  const answerTiles = byId("answer-tiles");
+  const foundView = byId("answer-found");
+  const readView = byId("read");
+  const table = byId("table");
+  const placesLayer = byId("table-places");
+  const controls = {
+    first: byId("step-first"),
+    prev: byId("step-prev"),
+    play: byId("step-play"),
+    next: byId("step-next"),
+    last: byId("step-last"),
+    speed: byId("step-speed"),
+    slider: byId("step-slider"),
+  };
+  const countView = byId("step-count");
+  const wordView = byId("step-word");
+  const lineView = byId("step-line");
+  const sentenceView = byId("step-text");
+  const saidView = byId("step-said");
+  const traceDetails = byId("trace");
+  const traceView = byId("trace-text");
+  const traceAll = traceView.firstElementChild;
+  const traceWindow = traceAll.firstElementChild;
+  const modeInputs = Array.from(document.querySelectorAll("input[name=step-mode]"));
+  const field = byId("word");
+  const explainView = byId("explain");
+  const examples = Array.from(document.querySelectorAll("#start [data-word]"));
+  const share = {link: byId("share-link"), result: byId("share-result")};
+  const shareStatus = byId("share-status");
+  const startView = byId("start");
+
+  // A cell's accessible name: the element's name, its symbol and its atomic number, and
+  // where the symbol stands in the answer when it is chosen.
+  function cellLabel(index, places) {
+    const label = cellLabelText(elementName(index), symbols[index], index + 1);
+    return places.length === 0 ? label : label + cellChosen(places.map((place) => place + "."));
   }
 
-  // A node's text, attribute or hidden state, written only when it changes: a write of the
-  // same value still has the browser work out the node's style and layout again, and the
-  // page writes on every keystroke.
-  function setText(node, text) {
-    if (node.textContent !== text) node.textContent = text;
-  }
+  // One cell an element, at its place, and a cell for each of the two series below.
+  const cells = symbols.map((symbol, index) => {
+    const cell = element("div", "cell");
+    cell.dataset.index = String(index);
+    cell.setAttribute("role", "listitem");
+    cell.setAttribute("aria-label", cellLabel(index, []));
+    const [row, column] = tablePlace(index + 1);
+    cell.style.gridRow = String(row);
+    cell.style.gridColumn = String(column);
+    // The name, long and small, is drawn from data-name, so that it adds no small text of
+    // the page's own; the cell's accessible name holds it.
+    const name = element("span", "name");
+    name.dataset.name = elementName(index);
+    cell.append(element("span", "number", String(index + 1)), element("span", "symbol", symbol), name);
+    return cell;
+  });
+  const series = seriesPlaces.map(([row, column, text]) => {
+    const gap = element("div", "cell series", text);
+    gap.style.gridRow = String(row);
+    gap.style.gridColumn = String(column);
+    gap.setAttribute("aria-hidden", "true");
+    return gap;
+  });
+  table.replaceChildren(...cells, ...series);
 
-  function setAttribute(node, name, value) {
-    if (node.getAttribute(name) !== value) node.setAttribute(name, value);
-  }
-
-  function setHidden(node, hidden) {
-    if (node.hidden !== hidden) node.hidden = hidden;
-  }
-
-  // The views over the page's elements, with the table drawn for the converter's symbols.
-  function makeViews(symbols) {
-    const byId = (id) => document.getElementById(id);
-    const answerView = byId("answer");
-    const answerTiles = byId("answer-tiles");
-    const foundView = byId("answer-found");
-    const readView = byId("read");
-    const table = byId("table");
-    const placesLayer = byId("table-places");
-    const controls = {
-      first: byId("step-first"),
-      prev: byId("step-prev"),
-      play: byId("step-play"),
-      next: byId("step-next"),
-      last: byId("step-last"),
-      speed: byId("step-speed"),
-      slider: byId("step-slider"),
-    };
-    const countView = byId("step-count");
-    const wordView = byId("step-word");
-    const lineView = byId("step-line");
-    const sentenceView = byId("step-text");
-    const saidView = byId("step-said");
-    const traceDetails = byId("trace");
-    const traceView = byId("trace-text");
-    const traceAll = traceView.firstElementChild;
-    const traceWindow = traceAll.firstElementChild;
-    const modeInputs = Array.from(document.querySelectorAll("input[name=step-mode]"));
-    const field = byId("word");
-    const explainView = byId("explain");
-    const examples = Array.from(document.querySelectorAll("#start [data-word]"));
-    const share = {link: byId("share-link"), result: byId("share-result")};
-    const shareStatus = byId("share-status");
-    const startView = byId("start");
-
-    // A cell's accessible name: the element's name, its symbol and its atomic number, and
-    // where the symbol stands in the answer when it is chosen.
-    function cellLabel(index, places) {
-      const label = page.elementName(index) + ", " + symbols[index] + ", liczba atomowa " + (index + 1);
-      if (places.length === 0) return label;
-      const ordinals = places.map((place) => place + ".");
-      const listed = ordinals.length === 1 ? ordinals[0]
-        : ordinals.slice(0, -1).join(", ") + " i " + ordinals[ordinals.length - 1];
-      return label + ", wybrany: " + listed + " symbol";
-    }
-
-    // One cell an element, at its place, and a cell for each of the two series below.
-    const cells = symbols.map((symbol, index) => {
-      const cell = element("div", "cell");
-      cell.dataset.index = String(index);
-      cell.setAttribute("role", "listitem");
+  // The chosen cells carry their places in the answer, "1 2" for a symbol taken twice, and
+  // show at most three of them ("1, 5, 9…") on the layer of places over the table; the whole
+  // list is in the cell's name, and shown when the cell, which a chosen cell alone can be,
+  // has the focus. Only cells whose places change are touched: a keystroke changes one or
+  // two of them.
+  function markChosen(indices) {
+    const places = new Map();
+    indices.forEach((index, place) => {
+      if (!places.has(index)) places.set(index, []);
+      places.get(index).push(place + 1);
+    });
+    for (const cell of table.querySelectorAll("[data-chosen]")) {
+      const index = Number(cell.dataset.index);
+      if (places.has(index)) continue;
+      delete cell.dataset.chosen;
+      delete cell.dataset.places;
+      delete cell.dataset.placesShort;
+      cell.removeAttribute("tabindex");
       cell.setAttribute("aria-label", cellLabel(index, []));
-      const [row, column] = page.tablePlace(index + 1);
-      cell.style.gridRow = String(row);
-      cell.style.gridColumn = String(column);
-      // The name, long and small, is drawn from data-name, so that it adds no small text of
-      // the page's own; the cell's accessible name holds it.
-      const name = element("span", "name");
-      name.dataset.name = page.elementName(index);
-      cell.append(element("span", "number", String(index + 1)), element("span", "symbol", symbol), name);
-      return cell;
+    }
+    for (const label of Array.from(placesLayer.children)) {
+      if (!places.has(Number(label.dataset.index))) label.remove();
+    }
+    for (const [index, list] of places) {
+      const cell = cells[index];
+      const chosen = list.join(" ");
+      if (cell.dataset.chosen === chosen) continue;
+      cell.dataset.chosen = chosen;
+      cell.dataset.places = list.join(", ");
+      cell.dataset.placesShort = list.length > 3 ? list.slice(0, 3).join(", ") + more : cell.dataset.places;
+      cell.tabIndex = 0;
+      cell.setAttribute("aria-label", cellLabel(index, list));
+      let label = placesLayer.querySelector(`[data-index="${index}"]`);
+      if (label === null) {
+        label = element("span", "place");
+        label.dataset.index = String(index);
+        label.style.gridRow = cell.style.gridRow;
+        label.style.gridColumn = cell.style.gridColumn;
+        placesLayer.append(label);
+      }
+      label.textContent = cell.dataset.placesShort;
+    }
+  }
+
+  // The cell of the entry compared or matched, or none for -1, kept in the table's view.
+  function markCompared(index) {
+    for (const cell of table.querySelectorAll("[data-compared]")) delete cell.dataset.compared;
+    if (index >= 0) {
+      cells[index].dataset.compared = "";
+      keepInView(cells[index]);
+    }
+  }
+
+  // The table scrolls in its own box, whatever the page's layout: a cell outside the box's
+  // visible part, or only partly inside, is brought to its middle, by the box's own scroll
+  // and never the page's. The margin leaves room for the cell's outline.
+  function keepInView(cell) {
+    const box = table.parentElement;
+    const boxRect = box.getBoundingClientRect();
+    const cellRect = cell.getBoundingClientRect();
+    const margin = 6;
+    const left = cellRect.left - boxRect.left - box.clientLeft;
+    const top = cellRect.top - boxRect.top - box.clientTop;
+    if (left < margin || left + cellRect.width > box.clientWidth - margin) {
+      box.scrollLeft += left + cellRect.width / 2 - box.clientWidth / 2;
+    }
+    if (top < margin || top + cellRect.height > box.clientHeight - margin) {
+      box.scrollTop += top + cellRect.height / 2 - box.clientHeight / 2;
+    }
+  }
+
+  // The answer's tiles from the count-th on are shown as still to come, and none for
+  // Infinity; their text stays the console's.
+  function showChosenUpTo(count) {
+    answerTiles.querySelectorAll(".tile").forEach((tile, place) => {
+      if (tile.hasAttribute("data-coming") !== place >= count) tile.toggleAttribute("data-coming");
     });
-    const series = page.seriesPlaces.map(([row, column, text]) => {
-      const gap = element("div", "cell series", text);
-      gap.style.gridRow = String(row);
-      gap.style.gridColumn = String(column);
-      gap.setAttribute("aria-hidden", "true");
-      return gap;
+  }
+
+  // A tile shows entry index: its symbol as text, its atomic number and name drawn from
+  // data- attributes, so that a tile's text is the symbol alone.
+  function showOnTile(node, index) {
+    node.textContent = symbols[index];
+    node.dataset.index = String(index);
+    node.dataset.number = String(index + 1);
+    node.dataset.name = elementName(index);
+  }
+
+  // The tiles of entries indices, each followed by a space, at the end of container. Tiles
+  // already there are kept and changed only where their entry differs: a tile made anew is
+  // styled and laid out with its number and name, and a keystroke changes at most the last
+  // few symbols of a word. Tiles from place departsFrom on are marked as departing.
+  function keepTiles(container, indices, departsFrom = Infinity) {
+    const present = Array.from(container.children).filter((node) => node.classList.contains("tile"));
+    indices.forEach((index, place) => {
+      let node = present[place];
+      if (node === undefined) {
+        node = element("span", "tile");
+        container.append(node, " ");
+      }
+      if (node.dataset.index !== String(index)) showOnTile(node, index);
+      if (node.classList.contains("departs") !== place >= departsFrom) node.classList.toggle("departs");
     });
-    table.replaceChildren(...cells, ...series);
+    for (const node of present.slice(indices.length)) {
+      node.nextSibling.remove();
+      node.remove();
+    }
+  }
 
-    // The chosen cells carry their places in the answer, "1 2" for a symbol taken twice, and
-    // show at most three of them ("1, 5, 9…") on the layer of places over the table; the whole
-    // list is in the cell's name, and shown when the cell, which a chosen cell alone can be,
-    // has the focus. Only cells whose places change are touched: a keystroke changes one or
-    // two of them.
-    function markChosen(indices) {
-      const places = new Map();
-      indices.forEach((index, place) => {
-        if (!places.has(index)) places.set(index, []);
-        places.get(index).push(place + 1);
-      });
-      for (const cell of table.querySelectorAll("[data-chosen]")) {
-        const index = Number(cell.dataset.index);
-        if (places.has(index)) continue;
-        delete cell.dataset.chosen;
-        delete cell.dataset.places;
-        delete cell.dataset.placesShort;
-        cell.removeAttribute("tabindex");
-        cell.setAttribute("aria-label", cellLabel(index, []));
+  // The console's answer. After a success its symbols, at its end, are also the tiles
+  // beside it (drawTiles); the answer's text keeps them, and the line breaks before them, as
+  // hidden text: for a screen reader, and for whoever reads the answer's text.
+  const answerHead = document.createTextNode("");
+  const answerSymbols = element("span", "visually-hidden");
+  function drawAnswer(answer, indices) {
+    const tail = indices ? indices.map((index) => symbols[index] + " ").join("") : "";
+    answerView.classList.toggle("failed", !indices && answer !== "");
+    if (indices && answer.endsWith(tail)) {
+      const head = answer.slice(0, answer.length - tail.length);
+      const shown = head.trimEnd();
+      if (answerView.firstChild !== answerHead || answerView.childNodes.length !== 2) {
+        answerView.replaceChildren(answerHead, answerSymbols);
       }
-      for (const label of Array.from(placesLayer.children)) {
-        if (!places.has(Number(label.dataset.index))) label.remove();
-      }
-      for (const [index, list] of places) {
-        const cell = cells[index];
-        const chosen = list.join(" ");
-        if (cell.dataset.chosen === chosen) continue;
-        cell.dataset.chosen = chosen;
-        cell.dataset.places = list.join(", ");
-        cell.dataset.placesShort = list.length > 3 ? list.slice(0, 3).join(", ") + "…" : cell.dataset.places;
-        cell.tabIndex = 0;
-        cell.setAttribute("aria-label", cellLabel(index, list));
-        let label = placesLayer.querySelector(`[data-index="${index}"]`);
-        if (label === null) {
-          label = element("span", "place");
-          label.dataset.index = String(index);
-          label.style.gridRow = cell.style.gridRow;
-          label.style.gridColumn = cell.style.gridColumn;
-          placesLayer.append(label);
-        }
-        label.textContent = cell.dataset.placesShort;
-      }
+      if (answerHead.data !== shown) answerHead.data = shown;
+      setText(answerSymbols, head.slice(shown.length) + tail);
+    } else if (answerView.childElementCount > 0 || answerView.textContent !== answer) {
+      answerView.textContent = answer;
     }
+  }
 
-    // The cell of the entry compared or matched, or none for -1, kept in the table's view.
-    function markCompared(index) {
-      for (const cell of table.querySelectorAll("[data-compared]")) delete cell.dataset.compared;
-      if (index >= 0) {
-        cells[index].dataset.compared = "";
-        keepInView(cells[index]);
-      }
+  // The tiles beside the answer, of entries indices: after a success the answer's symbols,
+  // after a failure the symbols chosen before it, which a sentence introduces. One row
+  // serves both, and keeps its tiles while hidden, so that a word typed and corrected
+  // changes a tile or two and lays out no others.
+  function drawTiles(indices, beforeFailure) {
+    setText(foundView, indices.length > 0 ? answerTexts.chosenBeforeFailure : answerTexts.noneChosen);
+    setHidden(foundView, !beforeFailure);
+    keepTiles(answerTiles, indices);
+    setHidden(answerTiles, indices.length === 0);
+  }
+
+  // After a failure: a covering the converter missed, and from which of its symbols it
+  // departs from the converter's choices, or the character that stops every split, at its
+  // place from 0; null for none of these. Its parts are made once and kept.
+  const coveringPart = {view: element("p", "covering", answerTexts.coveringExists), tiles: element("span", "tiles")};
+  coveringPart.view.append(coveringPart.tiles);
+  const whyView = element("p", "why");
+  explainView.replaceChildren(coveringPart.view, whyView);
+  function drawExplanation(explanation) {
+    if (explanation === null) {
+      setHidden(explainView, true);
+      return;
     }
+    const {covering, departure, character, place} = explanation;
+    setHidden(coveringPart.view, covering === null);
+    keepTiles(coveringPart.tiles, covering || [], departure);
+    setText(whyView, covering !== null ? answerTexts.coveringMissed(departure + 1)
+      : answerTexts.noCovering(showNul(character), place + 1));
+    setHidden(explainView, false);
+  }
 
-    // The table scrolls in its own box, whatever the page's layout: a cell outside the box's
-    // visible part, or only partly inside, is brought to its middle, by the box's own scroll
-    // and never the page's. The margin leaves room for the cell's outline.
-    function keepInView(cell) {
-      const box = table.parentElement;
-      const boxRect = box.getBoundingClientRect();
-      const cellRect = cell.getBoundingClientRect();
-      const margin = 6;
-      const left = cellRect.left - boxRect.left - box.clientLeft;
-      const top = cellRect.top - boxRect.top - box.clientTop;
-      if (left < margin || left + cellRect.width > box.clientWidth - margin) {
-        box.scrollLeft += left + cellRect.width / 2 - box.clientWidth / 2;
-      }
-      if (top < margin || top + cellRect.height > box.clientHeight - margin) {
-        box.scrollTop += top + cellRect.height / 2 - box.clientHeight / 2;
-      }
-    }
+  // With an empty field, the instruction and the examples instead of an answer.
+  function drawStart(empty) {
+    setHidden(startView, !empty);
+  }
 
-    // The answer's tiles from the count-th on are shown as still to come, and none for
-    // Infinity; their text stays the console's.
-    function showChosenUpTo(count) {
-      answerTiles.querySelectorAll(".tile").forEach((tile, place) => {
-        if (tile.hasAttribute("data-coming") !== place >= count) tile.toggleAttribute("data-coming");
-      });
-    }
-
-    // A tile shows entry index: its symbol as text, its atomic number and name drawn from
-    // data- attributes, so that a tile's text is the symbol alone.
-    function showOnTile(node, index) {
-      node.textContent = symbols[index];
-      node.dataset.index = String(index);
-      node.dataset.number = String(index + 1);
-      node.dataset.name = page.elementName(index);
-    }
-
-    // The tiles of entries indices, each followed by a space, at the end of container. Tiles
-    // already there are kept and changed only where their entry differs: a tile made anew is
-    // styled and laid out with its number and name, and a keystroke changes at most the last
-    // few symbols of a word. Tiles from place departsFrom on are marked as departing.
-    function keepTiles(container, indices, departsFrom = Infinity) {
-      const present = Array.from(container.children).filter((node) => node.classList.contains("tile"));
-      indices.forEach((index, place) => {
-        let node = present[place];
-        if (node === undefined) {
-          node = element("span", "tile");
-          container.append(node, " ");
-        }
-        if (node.dataset.index !== String(index)) showOnTile(node, index);
-        if (node.classList.contains("departs") !== place >= departsFrom) node.classList.toggle("departs");
-      });
-      for (const node of present.slice(indices.length)) {
-        node.nextSibling.remove();
-        node.remove();
-      }
-    }
-
-    // The console's answer. After a success its symbols, at its end, are also the tiles
-    // beside it (drawTiles); the answer's text keeps them, and the line breaks before them, as
-    // hidden text: for a screen reader, and for whoever reads the answer's text.
-    const answerHead = document.createTextNode("");
-    const answerSymbols = element("span", "visually-hidden");
-    function drawAnswer(answer, indices) {
-      const tail = indices ? indices.map((index) => symbols[index] + " ").join("") : "";
-      answerView.classList.toggle("failed", !indices && answer !== "");
-      if (indices && answer.endsWith(tail)) {
-        const head = answer.slice(0, answer.length - tail.length);
-        const shown = head.trimEnd();
-        if (answerView.firstChild !== answerHead || answerView.childNodes.length !== 2) {
-          answerView.replaceChildren(answerHead, answerSymbols);
-        }
-        if (answerHead.data !== shown) answerHead.data = shown;
-        setText(answerSymbols, head.slice(shown.length) + tail);
-      } else if (answerView.childElementCount > 0 || answerView.textContent !== answer) {
-        answerView.textContent = answer;
-      }
-    }
-
-    // The tiles beside the answer, of entries indices: after a success the answer's symbols,
-    // after a failure the symbols chosen before it, which a sentence introduces. One row
-    // serves both, and keeps its tiles while hidden, so that a word typed and corrected
-    // changes a tile or two and lays out no others.
-    function drawTiles(indices, beforeFailure) {
-      setText(foundView, indices.length > 0 ? "Przed zatrzymaniem program wybrał:" : "Program nie wybrał ani jednego symbolu.");
-      setHidden(foundView, !beforeFailure);
-      keepTiles(answerTiles, indices);
-      setHidden(answerTiles, indices.length === 0);
-    }
-
-    // After a failure: a covering the converter missed, and from which of its symbols it
-    // departs from the converter's choices, or the character that stops every split, at its
-    // place from 0; null for none of these. Its parts are made once and kept.
-    const coveringPart = {view: element("p", "covering", "A jednak to słowo da się zapisać:"), tiles: element("span", "tiles")};
-    coveringPart.view.append(coveringPart.tiles);
-    const whyView = element("p", "why");
-    explainView.replaceChildren(coveringPart.view, whyView);
-    function drawExplanation(explanation) {
-      if (explanation === null) {
-        setHidden(explainView, true);
-        return;
-      }
-      const {covering, departure, character, place} = explanation;
-      setHidden(coveringPart.view, covering === null);
-      keepTiles(coveringPart.tiles, covering || [], departure);
-      setText(whyView, covering !== null
-        ? "Program bierze najpierw symbol z dwóch liter i nigdy się nie cofa, więc tego zapisu nie znajduje. " +
-          "Ten zapis różni się od wyboru programu od " + (departure + 1) + ". symbolu (symbole w przerywanej ramce)."
-        : "Tego słowa nie da się zapisać symbolami pierwiastków przy żadnym podziale: " +
-          "żaden podział nie przechodzi przez znak „" + page.showNul(character) + "” (" + (place + 1) + ". znak słowa).");
-      setHidden(explainView, false);
-    }
-
-    // With an empty field, the instruction and the examples instead of an answer.
-    function drawStart(empty) {
-      setHidden(startView, !empty);
-    }
-
-    // The input as the console reads it: how many blanks it skipped (they are counted, not
-    // drawn, as they may be millions), the word, the character that stopped the conversion
-    // (stopAt in the word, or -1), and the rest, which it never reads. read and wordStart count
-    // characters of text; the blanks are one code unit each.
-    const readParts = {
-      skipped: element("span", "skipped"),
-      word: element("span", "word"),
-      uncovered: element("mark", "uncovered"),
-      after: element("span", "word"),
-      unreadSaid: element("span", "visually-hidden", " Nieprzeczytane: "),
-      unread: element("span", "unread"),
+  // The input as the console reads it: how many blanks it skipped (they are counted, not
+  // drawn, as they may be millions), the word, the character that stopped the conversion
+  // (stopAt in the word, or -1), and the rest, which it never reads. read and wordStart count
+  // characters of text; the blanks are one code unit each.
+  const readParts = {
+    skipped: element("span", "skipped"),
+    word: element("span", "word"),
+    uncovered: element("mark", "uncovered"),
+    after: element("span", "word"),
+    unreadSaid: element("span", "visually-hidden", reading.unreadSaid),
+    unread: element("span", "unread"),
+  };
+  readParts.uncovered.title = reading.uncoveredTitle;
+  readParts.unread.title = reading.unreadTitle;
+  readView.replaceChildren(...Object.values(readParts));
+  function drawRead(text, read, wordStart, stopAt) {
+    // A character takes at most two code units: enough of the text for what was read and
+    // unreadShown characters after it, however long the text is.
+    const taken = text.slice(wordStart, wordStart + 2 * (read - wordStart + unreadShown));
+    const characters = Array.from(taken);
+    const readCharacters = read - wordStart;
+    const wordCharacters = characters.slice(0, readCharacters);
+    const stopped = stopAt >= 0 && stopAt < wordCharacters.length;
+    const rest = characters.slice(readCharacters);
+    const parts = {
+      skipped: wordStart > 0 ? reading.skipped(wordStart.toLocaleString("pl")) : "",
+      word: wordCharacters.slice(0, stopped ? stopAt : wordCharacters.length).join(""),
+      uncovered: stopped ? wordCharacters[stopAt] : "",
+      after: stopped ? wordCharacters.slice(stopAt + 1).join("") : "",
+      unread: rest.length === 0 ? ""
+        : rest.slice(0, unreadShown).join("") +
+          (rest.length > unreadShown || taken.length < text.length - wordStart ? more : ""),
     };
-    readParts.uncovered.title = "Tego znaku nie pokrywa żaden symbol";
-    readParts.unread.title = "Tej części program nie czyta";
-    readView.replaceChildren(...Object.values(readParts));
-    function drawRead(text, read, wordStart, stopAt) {
-      // A character takes at most two code units: enough of the text for what was read and
-      // 200 characters after it, however long the text is.
-      const taken = text.slice(wordStart, wordStart + 2 * (read - wordStart) + 400);
-      const characters = Array.from(taken);
-      const readCharacters = read - wordStart;
-      const wordCharacters = characters.slice(0, readCharacters);
-      const stopped = stopAt >= 0 && stopAt < wordCharacters.length;
-      const rest = characters.slice(readCharacters);
-      const parts = {
-        skipped: wordStart > 0 ? "Pominięte odstępy przed słowem: " + wordStart.toLocaleString("pl") + ". " : "",
-        word: wordCharacters.slice(0, stopped ? stopAt : wordCharacters.length).join(""),
-        uncovered: stopped ? wordCharacters[stopAt] : "",
-        after: stopped ? wordCharacters.slice(stopAt + 1).join("") : "",
-        unread: rest.length === 0 ? ""
-          : rest.slice(0, 200).join("") + (rest.length > 200 || taken.length < text.length - wordStart ? "…" : ""),
-      };
-      for (const [name, shown] of Object.entries(parts)) {
-        setText(readParts[name], page.showNul(shown));
-        setHidden(readParts[name], shown === "");
-      }
-      setHidden(readParts.unreadSaid, parts.unread === "");
+    for (const [name, shown] of Object.entries(parts)) {
+      setText(readParts[name], showNul(shown));
+      setHidden(readParts[name], shown === "");
     }
-
-    // Text with each 0 byte as a mark of the page's own: the mark's text is ␀, as the page
-    // writes a 0 byte, and the style sheet draws it as "NUL" in a box, since many machines
-    // have no font with ␀.
-    function withNulMarks(text) {
-      const parts = text.split("\0");
-      const nodes = [document.createTextNode(parts[0])];
-      for (let i = 1; i < parts.length; ++i) {
-        nodes.push(element("span", "nul", page.showNul("\0")), document.createTextNode(parts[i]));
-      }
-      return nodes;
-    }
-
-    // Which way the player steps: by each comparison (each line the program writes), or by
-    // each decision.
-    function byDecision() {
-      return modeInputs.some((input) => input.checked && input.value === "decision");
-    }
-
-    // The slider before the first step: at 0, with a place for each step of the mode once the
-    // word's steps are known (places), none before.
-    function drawSliderRange(places) {
-      setAttribute(controls.slider, "max", String(places));
-      controls.slider.value = "0";
-      controls.slider.removeAttribute("aria-valuetext");
-    }
-
-    // The player before its first step: usable or not, and why not.
-    function drawPlayerIdle(usable, message, places = 0) {
-      for (const name of ["first", "prev", "play", "next", "last", "slider"]) {
-        controls[name].disabled = !usable;
-      }
-      drawSliderRange(places);
-      setText(countView, message);
-      if (wordView.firstChild) wordView.replaceChildren();
-      setText(lineView, "");
-      setText(sentenceView, "");
-      markCompared(-1);
-    }
-
-    // Line index of count as step place of places (a decision, or each line): its line, its
-    // sentence, the word's characters with those the step concerns marked, and the entry
-    // compared or matched lit (or none for -1).
-    function drawStep({index, count, place, places, decision, line, sentence, characters, position, letters,
-                       compared}) {
-      setAttribute(controls.slider, "max", String(places));
-      controls.slider.value = String(place + 1);
-      controls.slider.setAttribute("aria-valuetext", (decision ? "decyzja " : "krok ") + (place + 1) + " z " + places);
-      countView.textContent = decision
-        ? "Decyzja " + (place + 1) + " z " + places + " (wiersz " + (index + 1) + " z " + count + ")."
-        : "Krok " + (index + 1) + " z " + count + ".";
-      lineView.replaceChildren(...withNulMarks(line));
-      sentenceView.textContent = sentence;
-      markCompared(compared);
-      wordView.replaceChildren(...characters.map((character, i) => {
-        const current = i >= position && i < position + letters;
-        const mark = element(current ? "mark" : "span", current ? "current" : "");
-        mark.append(...withNulMarks(character));
-        return mark;
-      }));
-    }
-
-    // Said once by a screen reader: the polite live region holds the sentence given.
-    function announce(sentence) {
-      if (saidView.textContent !== sentence) saidView.textContent = sentence;
-    }
-
-    function drawPlaying(playing) {
-      setText(controls.play, playing ? "Pauza" : "Odtwarzaj");
-    }
-
-    // The lines that the program writes, in a box that scrolls: only the lines in its view,
-    // and a screenful either side, are drawn, at their place in a block as tall as all of
-    // them, so that scrolling and typing cost the same for 30 lines and for 13 600. Called
-    // again when the box scrolls or changes size. A line never wraps, so each is as tall as
-    // the style sheet's line height.
-    function drawWholeTrace(lines) {
-      const lineHeight = parseFloat(getComputedStyle(traceWindow).lineHeight) || 24;
-      const screen = Math.ceil(traceView.clientHeight / lineHeight) || 20;
-      const first = Math.max(0, Math.min(lines.length - 1, Math.floor(traceView.scrollTop / lineHeight) - screen));
-      const end = Math.min(lines.length, first + 3 * screen);
-      traceAll.style.height = lines.length * lineHeight + "px";
-      traceWindow.style.top = first * lineHeight + "px";
-      traceWindow.dataset.first = String(first);
-      const nodes = [];
-      for (let i = Math.max(first, 0); i < end; ++i) nodes.push(...withNulMarks(lines[i] + "\n"));
-      traceWindow.replaceChildren(...nodes);
-    }
-
-    // The share's confirmation, announced politely, and gone after a while.
-    let shareTimer = 0;
-    function drawShareStatus(text) {
-      clearTimeout(shareTimer);
-      shareStatus.textContent = text;
-      shareTimer = setTimeout(() => {
-        shareStatus.textContent = "";
-      }, 8000);
-    }
-
-    // The field and the share buttons, disabled while the converter loads; the player's
-    // controls follow its state.
-    function enable() {
-      for (const control of [field, share.link, share.result, controls.speed, ...modeInputs, ...examples]) {
-        control.disabled = false;
-      }
-    }
-
-    return {
-      controls, player: byId("player"), field, traceDetails, traceView, modeInputs, examples, share,
-      markChosen, markCompared, showChosenUpTo, drawAnswer, drawTiles, drawExplanation, drawStart, drawRead, drawPlayerIdle,
-      drawSliderRange, drawStep, drawPlaying, drawWholeTrace, announce, byDecision, drawShareStatus, enable,
-    };
+    setHidden(readParts.unreadSaid, parts.unread === "");
   }
 
-  // The answer's place says that the converter could not start, why, and what to try; the
-  // controls, disabled in the page as it loads, stay so.
-  function drawFailure() {
-    const answer = document.getElementById("answer");
-    answer.classList.add("failed");
-    answer.textContent = "Nie udało się uruchomić WebAssembly w tej przeglądarce, więc strona nie może " +
-      "zamieniać słów na symbole. Otwórz ją w nowszej lub innej przeglądarce albo włącz WebAssembly, " +
-      "jeśli wyłączają je ustawienia (na przykład tryb zwiększonej ochrony).";
-    document.getElementById("start").hidden = true;
+  // Text with each 0 byte as a mark of the page's own: the mark's text is ␀, as the page
+  // writes a 0 byte, and the style sheet draws it as "NUL" in a box, since many machines
+  // have no font with ␀.
+  function withNulMarks(text) {
+    const parts = text.split("\0");
+    const nodes = [document.createTextNode(parts[0])];
+    for (let i = 1; i < parts.length; ++i) {
+      nodes.push(element("span", "nul", showNul("\0")), document.createTextNode(parts[i]));
+    }
+    return nodes;
   }
 
-  // The address carries the text. A text too long for an address carries the part the
-  // console reads, and when blanks by the thousand before the word make even that too long,
-  // the word alone: each gives the same answer. read and wordStart count characters, the
-  // blanks before the word one code unit each.
-  function rememberInAddress(text, read, wordStart) {
-    const encode = (part) => encodeURIComponent(part.toWellFormed ? part.toWellFormed() : part);
-    let encoded = text.length <= 8000 ? encode(text) : "";
-    if (text.length > 8000 || encoded.length > 8000) {
-      const word = Array.from(text.slice(wordStart, wordStart + 2 * (read - wordStart))).slice(0, read - wordStart).join("");
-      encoded = wordStart <= 2000 ? encode(text.slice(0, wordStart) + word) : "";
-      if (encoded === "" || encoded.length > 8000) encoded = encode(word);
+  // Which way the player steps: by each comparison (each line the program writes), or by
+  // each decision.
+  function byDecision() {
+    return modeInputs.some((input) => input.checked && input.value === "decision");
+  }
+
+  // The slider before the first step: at 0, with a place for each step of the mode once the
+  // word's steps are known (places), none before.
+  function drawSliderRange(places) {
+    setAttribute(controls.slider, "max", String(places));
+    controls.slider.value = "0";
+    controls.slider.removeAttribute("aria-valuetext");
+  }
+
+  // The player before its first step: usable or not, and why not.
+  function drawPlayerIdle(usable, message, places = 0) {
+    for (const name of ["first", "prev", "play", "next", "last", "slider"]) {
+      controls[name].disabled = !usable;
     }
-    const hash = encoded ? "#" + encoded : "";
-    if (location.hash !== hash) {
-      // A browser that refuses the change, having had too many, throws; the address then
-      // stays as it was until the next change.
-      try {
-        history.replaceState(null, "", hash || location.pathname + location.search);
-      } catch (error) {
-        console.info("The address is not updated: " + error.message);
-      }
+    drawSliderRange(places);
+    setText(countView, message);
+    if (wordView.firstChild) wordView.replaceChildren();
+    setText(lineView, "");
+    setText(sentenceView, "");
+    markCompared(-1);
+  }
+
+  // Line index of count as step place of places (a decision, or each line): its line, its
+  // sentence, the word's characters with those the step concerns marked, and the entry
+  // compared or matched lit (or none for -1).
+  function drawStep({index, count, place, places, decision, line, sentence, characters, position, letters,
+                     compared}) {
+    setAttribute(controls.slider, "max", String(places));
+    controls.slider.value = String(place + 1);
+    controls.slider.setAttribute("aria-valuetext", decision ? playerTexts.decisionValue(place + 1, places)
+      : playerTexts.stepValue(place + 1, places));
+    countView.textContent = decision
+      ? playerTexts.decisionCount(place + 1, places, index + 1, count) : playerTexts.stepCount(index + 1, count);
+    lineView.replaceChildren(...withNulMarks(line));
+    sentenceView.textContent = sentence;
+    markCompared(compared);
+    wordView.replaceChildren(...characters.map((character, i) => {
+      const current = i >= position && i < position + letters;
+      const mark = element(current ? "mark" : "span", current ? "current" : "");
+      mark.append(...withNulMarks(character));
+      return mark;
+    }));
+  }
+
+  // Said once by a screen reader: the polite live region holds the sentence given.
+  function announce(sentence) {
+    if (saidView.textContent !== sentence) saidView.textContent = sentence;
+  }
+
+  function drawPlaying(playing) {
+    setText(controls.play, playing ? playerTexts.pause : playerTexts.play);
+  }
+
+  // The lines that the program writes, in a box that scrolls: only the lines in its view,
+  // and a screenful either side, are drawn, at their place in a block as tall as all of
+  // them, so that scrolling and typing cost the same for 30 lines and for 13 600. Called
+  // again when the box scrolls or changes size. A line never wraps, so each is as tall as
+  // the style sheet's line height.
+  function drawWholeTrace(lines) {
+    const lineHeight = parseFloat(getComputedStyle(traceWindow).lineHeight) || 24;
+    const screen = Math.ceil(traceView.clientHeight / lineHeight) || 20;
+    const first = Math.max(0, Math.min(lines.length - 1, Math.floor(traceView.scrollTop / lineHeight) - screen));
+    const end = Math.min(lines.length, first + 3 * screen);
+    traceAll.style.height = lines.length * lineHeight + "px";
+    traceWindow.style.top = first * lineHeight + "px";
+    traceWindow.dataset.first = String(first);
+    const nodes = [];
+    for (let i = Math.max(first, 0); i < end; ++i) nodes.push(...withNulMarks(lines[i] + "\n"));
+    traceWindow.replaceChildren(...nodes);
+  }
+
+  // The share's confirmation, announced politely, and gone after a while.
+  let shareTimer = 0;
+  function drawShareStatus(text) {
+    clearTimeout(shareTimer);
+    shareStatus.textContent = text;
+    shareTimer = setTimeout(() => {
+      shareStatus.textContent = "";
+    }, shareStatusTime);
+  }
+
+  // The field and the share buttons, disabled while the converter loads; the player's
+  // controls follow its state.
+  function enable() {
+    for (const control of [field, share.link, share.result, controls.speed, ...modeInputs, ...examples]) {
+      control.disabled = false;
     }
   }
 
-  // The field cannot hold a line break, which the console reads as a blank: the field shows
-  // it as the space that it is to the console's reading.
-  function fieldText(text) {
-    return text.replace(/[\n\r]/g, " ");
-  }
+  return {
+    controls, player: byId("player"), field, traceDetails, traceView, modeInputs, examples, share,
+    markChosen, markCompared, showChosenUpTo, drawAnswer, drawTiles, drawExplanation, drawStart, drawRead, drawPlayerIdle,
+    drawSliderRange, drawStep, drawPlaying, drawWholeTrace, announce, byDecision, drawShareStatus, enable,
+  };
+}
 
-  // The text that the address carries. A run of escapes that is not UTF-8, and a "%" that
-  // starts no escape, stay as typed; the rest of the address still decodes.
-  function textFromAddress() {
-    return location.hash.slice(1).replace(/(?:%[0-9A-Fa-f]{2})+/g, (run) => {
-      try {
-        return decodeURIComponent(run);
-      } catch {
-        return run;
-      }
-    });
-  }
-
-  page.makeViews = makeViews;
-  page.drawFailure = drawFailure;
-  page.rememberInAddress = rememberInAddress;
-  page.textFromAddress = textFromAddress;
-  page.fieldText = fieldText;
-})(typeof module === "object" ? module.exports : (self.quillomatPage = self.quillomatPage || {}));
+// The answer's place says that the converter could not start, why, and what to try; the
+// controls, disabled in the page as it loads, stay so.
+export function drawFailure() {
+  const answer = document.getElementById("answer");
+  answer.classList.add("failed");
+  answer.textContent = answerTexts.noWebAssembly;
+  document.getElementById("start").hidden = true;
+}

@@ -7,6 +7,7 @@ import assert from "node:assert/strict";
 import {readdirSync} from "node:fs";
 import path from "node:path";
 import {launch, serve, type, until, fileUrl, pageDir} from "./driver.mjs";
+import {answer as answerTexts, cellChosen, cellLabel, more, reading, share} from "../texts.js";
 
 let browser;
 let server;
@@ -68,20 +69,21 @@ describe("names", () => {
     assert.equal(shown.answer, "Gotowe!\n\nCa Rb O N ");
     assert.deepEqual(shown.tiles, [["20", "Ca", "wapń"], ["37", "Rb", "rubid"], ["8", "O", "tlen"], ["7", "N", "azot"]]);
     assert.deepEqual(shown.cells, {
-      19: ["20", "Ca", "wapń", "wapń, Ca, liczba atomowa 20, wybrany: 1. symbol", 0],
-      36: ["37", "Rb", "rubid", "rubid, Rb, liczba atomowa 37, wybrany: 2. symbol", 0],
-      0: ["1", "H", "wodór", "wodór, H, liczba atomowa 1", -1],
-      117: ["118", "Og", "oganeson", "oganeson, Og, liczba atomowa 118", -1],
+      19: ["20", "Ca", "wapń", cellLabel("wapń", "Ca", 20) + cellChosen(["1."]), 0],
+      36: ["37", "Rb", "rubid", cellLabel("rubid", "Rb", 37) + cellChosen(["2."]), 0],
+      0: ["1", "H", "wodór", cellLabel("wodór", "H", 1), -1],
+      117: ["118", "Og", "oganeson", cellLabel("oganeson", "Og", 118), -1],
     });
     assert.deepEqual(shown.names, ["wodór", "wapń", "oganeson", "none"]);
   });
 
   // A symbol used many times shows three places; its name and its focus give them all.
   const places = [
-    {word: "hh", index: 0, chosen: "1 2", short: "1, 2", label: "wodór, H, liczba atomowa 1, wybrany: 1. i 2. symbol"},
-    {word: "conco", index: 26, chosen: "1 3", short: "1, 3", label: "kobalt, Co, liczba atomowa 27, wybrany: 1. i 3. symbol"},
-    {word: "ccccc", index: 5, chosen: "1 2 3 4 5", short: "1, 2, 3…",
-     label: "węgiel, C, liczba atomowa 6, wybrany: 1., 2., 3., 4. i 5. symbol"},
+    {word: "hh", index: 0, chosen: "1 2", short: "1, 2", label: cellLabel("wodór", "H", 1) + cellChosen(["1.", "2."])},
+    {word: "conco", index: 26, chosen: "1 3", short: "1, 3",
+     label: cellLabel("kobalt", "Co", 27) + cellChosen(["1.", "3."])},
+    {word: "ccccc", index: 5, chosen: "1 2 3 4 5", short: "1, 2, 3" + more,
+     label: cellLabel("węgiel", "C", 6) + cellChosen(["1.", "2.", "3.", "4.", "5."])},
   ];
   for (const c of places) {
     test(`${c.word}: the places of ${c.index + 1} shown as "${c.short}"`, async () => {
@@ -105,16 +107,13 @@ describe("a failure explained", () => {
   });
   after(() => page.close());
 
-  const why = "Program bierze najpierw symbol z dwóch liter i nigdy się nie cofa, więc tego zapisu nie znajduje. " +
-    "Ten zapis różni się od wyboru programu od ";
-  const none = (character, place) => "Tego słowa nie da się zapisać symbolami pierwiastków przy żadnym podziale: " +
-    `żaden podział nie przechodzi przez znak „${character}” (${place}. znak słowa).`;
+  const {coveringMissed: why, noCovering: none} = answerTexts;
   const cases = [
     {word: "nag", answer: failure("G"), prefix: ["Na"], covering: ["N", "Ag"], departs: ["N", "Ag"],
-     chosen: {Na: "1"}, uncovered: "g", why: why + "1. symbolu (symbole w przerywanej ramce).", indices: [6, 46]},
+     chosen: {Na: "1"}, uncovered: "g", why: why(1), indices: [6, 46]},
     // The covering keeps Co, the greedy choice, and departs at the second symbol.
     {word: "conag", answer: failure("G"), prefix: ["Co", "Na"], covering: ["Co", "N", "Ag"], departs: ["N", "Ag"],
-     chosen: {Co: "1", Na: "2"}, uncovered: "g", why: why + "2. symbolu (symbole w przerywanej ramce).",
+     chosen: {Co: "1", Na: "2"}, uncovered: "g", why: why(2),
      indices: [26, 6, 46]},
     {word: "a", answer: failure("A"), prefix: [], covering: [], departs: [], chosen: {}, uncovered: "a",
      why: none("a", 1), indices: null},
@@ -306,7 +305,7 @@ test("16 MiB of blanks before the word: counted, not drawn, and the word answere
   });
   assert.equal(shown.answer, shown.console);
   if (shown.whole) assert.equal(shown.answer, "Gotowe!\n\nCo ");
-  assert.equal(shown.skipped, "Pominięte odstępy przed słowem: " + shown.blanks.toLocaleString("pl") + ". ");
+  assert.equal(shown.skipped, reading.skipped(shown.blanks.toLocaleString("pl")));
   assert.ok(shown.read < 100, `the read-out holds ${shown.read} characters`);
   if (shown.whole) await until(page, () => location.hash === "#co");
   await page.close();
@@ -316,11 +315,11 @@ describe("share", () => {
   // The clipboard API replaced by one that records, or refuses; a refusal falls back to the
   // copy command, whose copy event is recorded too.
   const cases = [
-    {button: "#share-link", refuse: false, status: "Skopiowano link do tego słowa.", copied: (url) => url + "index.html#nag"},
-    {button: "#share-result", refuse: false, status: "Skopiowano wynik.",
-     copied: () => "Słowo: „nag”\nNiestety znak 'G' uniemożliwia zamianę textu :c\n"},
-    {button: "#share-result", refuse: true, status: "Skopiowano wynik.",
-     copied: () => "Słowo: „nag”\nNiestety znak 'G' uniemożliwia zamianę textu :c\n"},
+    {button: "#share-link", refuse: false, status: share.linkCopied, copied: (url) => url + "index.html#nag"},
+    {button: "#share-result", refuse: false, status: share.resultCopied,
+     copied: () => share.word("nag") + "\n" + failure("G")},
+    {button: "#share-result", refuse: true, status: share.resultCopied,
+     copied: () => share.word("nag") + "\n" + failure("G")},
   ];
   for (const c of cases) {
     test(`${c.button}${c.refuse ? ", the clipboard API refused" : ""}`, async () => {
@@ -341,9 +340,9 @@ describe("share", () => {
       await until(page, () => document.getElementById("share-status").textContent !== "");
       const status = await page.text("#share-status");
       const copied = await page.evaluate(() => window.copied);
-      if (c.refuse && status.startsWith("Przeglądarka nie pozwoliła skopiować.")) {
+      if (c.refuse && status !== c.status) {
         // An engine that refuses the copy command too: the text is shown to copy by hand.
-        assert.equal(status, "Przeglądarka nie pozwoliła skopiować. Zaznacz tekst i skopiuj go samodzielnie: " + c.copied(server.url));
+        assert.equal(status, share.refused(c.copied(server.url)));
       } else {
         assert.equal(status, c.status);
         assert.deepEqual(copied, [c.copied(server.url)]);

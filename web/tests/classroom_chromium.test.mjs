@@ -5,6 +5,7 @@ import assert from "node:assert/strict";
 import {chromium} from "playwright-core";
 import {fileUrl} from "./driver.mjs";
 import {executablePath, offlineFlags} from "./engines/chromium.mjs";
+import {answer} from "../texts.js";
 
 let browser;
 before(async () => {
@@ -97,10 +98,7 @@ test("without WebAssembly the page says why and what to try, and the controls st
   const page = await context.newPage();
   await page.goto(fileUrl + "index.html#carbon");
   await until(page, () => document.getElementById("answer").textContent !== "");
-  assert.equal(await page.textContent("#answer"),
-               "Nie udało się uruchomić WebAssembly w tej przeglądarce, więc strona nie może zamieniać słów na " +
-               "symbole. Otwórz ją w nowszej lub innej przeglądarce albo włącz WebAssembly, jeśli wyłączają je " +
-               "ustawienia (na przykład tryb zwiększonej ochrony).");
+  assert.equal(await page.textContent("#answer"), answer.noWebAssembly);
   assert.deepEqual(await enabled(page), []);
   assert.equal(await page.evaluate(() => window.quillomat), undefined);
   assert.equal(await page.isVisible("#start"), false);

@@ -2,9 +2,7 @@
 // word, with the greedy converter's choices written out for each word.
 import {test} from "node:test";
 import assert from "node:assert/strict";
-import {createRequire} from "node:module";
-
-const {covering, departure, uncovered} = createRequire(import.meta.url)("../covering.js");
+import {covering, departure, uncovered} from "../covering.js";
 
 // The converter's table in its order, upper case, and as the page receives it.
 const symbols = ("H HE LI BE B C N O F NE NA MG AL SI P S CL AR K CA SC TI V CR MN FE CO NI CU ZN " +

@@ -2,9 +2,7 @@
 // shift, across every block of the table.
 import {test} from "node:test";
 import assert from "node:assert/strict";
-import {createRequire} from "node:module";
-
-const {elementNames, elementName} = createRequire(import.meta.url)("../element_names.js");
+import {elementName, elementNames} from "../element_names.js";
 
 test("118 names, frozen, each at its symbol entry (0 is hydrogen)", () => {
   assert.equal(elementNames.length, 118);

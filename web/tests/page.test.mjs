@@ -3,6 +3,7 @@
 import {test, describe, before, after} from "node:test";
 import assert from "node:assert/strict";
 import {launch, serve, type, until, fileUrl} from "./driver.mjs";
+import {player, quote, sentences} from "../texts.js";
 
 let browser;
 let server;
@@ -213,15 +214,15 @@ describe("the player", () => {
     const match = steps.findIndex((step) => step.line.startsWith("Pierwiastek CO pasuje"));
     assert.equal(match, 29);
     assert.deepEqual(steps[match - 1].compared, ["26"]);
-    assert.equal(steps[match - 1].text, "Porównuję Co (nr 27) z „CO”: pasuje!");
-    assert.equal(steps[3].text, "Porównuję He (nr 2) z „CO”: nie pasuje.");
+    assert.equal(steps[match - 1].text, sentences.comparison("Co", 27, quote("CO"), sentences.matches));
+    assert.equal(steps[3].text, sentences.comparison("He", 2, quote("CO"), sentences.differs));
     assert.equal(steps[2].line, "Pierwiastek: H␀; Znaki: CO; currentChar = 0; o = 0; s = 0");
     assert.equal(steps[2].current, "CO");
     assert.deepEqual(steps[match].compared, ["26"]);
     assert.deepEqual(steps[0].compared, []);
 
     await page.press("#step-prev", "ArrowLeft");
-    assert.equal(await page.text("#step-count"), "Krok 30 z 31.");
+    assert.equal(await page.text("#step-count"), player.stepCount(30, 31));
     await page.fill("#step-slider", "3");
     assert.equal(await page.text("#step-line"), steps[2].line);
     await page.fill("#step-slider", "29");
@@ -236,8 +237,7 @@ describe("the player", () => {
     await type(page, "nag");
     await page.click("#step-last");
     assert.equal(await page.text("#step-line"), "o = 2");
-    assert.equal(await page.text("#step-text"), "Koniec rundy 2: żaden symbol nie pasuje do „G”. " +
-                 "Program nie wraca do wcześniejszych wyborów, więc tu kończy bez wyniku.");
+    assert.equal(await page.text("#step-text"), sentences.noSymbol(quote("G")));
     // The symbols chosen before the failure stay lit.
     assert.deepEqual(await page.evaluate(() => Array.from(document.querySelectorAll("[data-chosen]"),
                                                           (cell) => [cell.dataset.index, cell.dataset.chosen])),
@@ -249,8 +249,8 @@ describe("the player", () => {
     await type(page, "co");
     await page.select("#step-speed", "250");
     await page.click("#step-play");
-    await until(page, () => document.getElementById("step-count").textContent === "Krok 31 z 31.");
-    assert.equal(await page.text("#step-play"), "Odtwarzaj");
+    await until(page, (last) => document.getElementById("step-count").textContent === last, player.stepCount(31, 31));
+    assert.equal(await page.text("#step-play"), player.play);
     await type(page, "c".repeat(64));
     assert.equal(await page.disabled("#step-next"), true);
     assert.equal(await page.text("#step-line"), "");
@@ -261,7 +261,7 @@ describe("the player", () => {
     await page.select("#step-speed", "2");
     await page.click("#step-play");
     await page.dispatch("#step-speed", "change");
-    assert.equal(await page.text("#step-count"), "Krok 1 z 31.");
+    assert.equal(await page.text("#step-count"), player.stepCount(1, 31));
     await page.click("#step-play");
   });
 
@@ -282,6 +282,6 @@ describe("the player", () => {
   test("a word that starts with a 0 byte has no step to play", async () => {
     await type(page, "\0co", {paste: true});
     assert.equal(await page.disabled("#step-next"), true);
-    assert.equal(await page.text("#step-count"), "Brak słowa do przeszukania.");
+    assert.equal(await page.text("#step-count"), player.noWord);
   });
 });

@@ -5,6 +5,12 @@
 import {test, describe, before, after} from "node:test";
 import assert from "node:assert/strict";
 import {launch, fileUrl, until, type} from "./driver.mjs";
+import {player, quote, sentences} from "../texts.js";
+
+// The sentence of a symbol taken in round, where sought stands, as the chosen-th of the
+// answer, and the place and character where the search goes on (none at the word's end).
+const taken = (round, symbol, sought, chosen, place, next) => sentences.match(round, symbol, quote(sought), chosen,
+  place ? sentences.goesOnAt(place, quote(next)) : sentences.wordEnded);
 
 let browser;
 before(async () => {
@@ -69,8 +75,8 @@ describe("nothing ahead of time", () => {
 
   test("the buttons light the same: the first step none, the first match Ca, the last all", async () => {
     const cases = [
-      ["#step-first", {count: "Krok 1 z 328.", chosen: {}, coming: 4}],
-      ["#step-last", {count: "Krok 328 z 328.", chosen: chosenOf(4), coming: 0}],
+      ["#step-first", {count: player.stepCount(1, 328), chosen: {}, coming: 4}],
+      ["#step-last", {count: player.stepCount(328, 328), chosen: chosenOf(4), coming: 0}],
     ];
     for (const [button, expected] of cases) {
       await page.click(button);
@@ -79,7 +85,7 @@ describe("nothing ahead of time", () => {
     }
     await page.fill("#step-slider", String(carbon.matches[0] + 1));
     const state = await page.evaluate(playerState);
-    assert.equal(state.text, "Runda 1: Ca pasuje do „CA”. Biorę go jako 1. symbol wyniku. Dalej 3. znak, „R”.");
+    assert.equal(state.text, taken(1, "Ca", "CA", 1, 3, "R"));
     assert.deepEqual([state.chosen, state.coming], [chosenOf(1), 3]);
     // Printing mid-step prints the whole answer, and the step comes back after.
     const printed = await page.evaluate(() => {
@@ -107,16 +113,10 @@ describe("steps by decision", () => {
 
   // Each decision: a symbol taken, or the end of a search that fails.
   const cases = [
-    {word: "carbon", sentences: [
-      "Runda 1: Ca pasuje do „CA”. Biorę go jako 1. symbol wyniku. Dalej 3. znak, „R”.",
-      "Runda 1: Rb pasuje do „RB”. Biorę go jako 2. symbol wyniku. Dalej 5. znak, „O”.",
-      "Runda 2: O pasuje do „O”. Biorę go jako 3. symbol wyniku. Dalej 6. znak, „N”.",
-      "Runda 2: N pasuje do „N”. Biorę go jako 4. symbol wyniku. To był koniec słowa."]},
-    {word: "nag", sentences: [
-      "Runda 1: Na pasuje do „NA”. Biorę go jako 1. symbol wyniku. Dalej 3. znak, „G”.",
-      "Koniec rundy 2: żaden symbol nie pasuje do „G”. Program nie wraca do wcześniejszych wyborów, " +
-        "więc tu kończy bez wyniku."]},
-    {word: "co", sentences: ["Runda 1: Co pasuje do „CO”. Biorę go jako 1. symbol wyniku. To był koniec słowa."]},
+    {word: "carbon", sentences: [taken(1, "Ca", "CA", 1, 3, "R"), taken(1, "Rb", "RB", 2, 5, "O"),
+                                 taken(2, "O", "O", 3, 6, "N"), taken(2, "N", "N", 4)]},
+    {word: "nag", sentences: [taken(1, "Na", "NA", 1, 3, "G"), sentences.noSymbol(quote("G"))]},
+    {word: "co", sentences: [taken(1, "Co", "CO", 1)]},
     {word: "a", count: 1},
     {word: "hh", count: 2},
     {word: "u".repeat(63), count: 63},
@@ -143,20 +143,20 @@ describe("steps by decision", () => {
     await type(page, "carbon");
     await page.fill("#step-slider", "2");
     assert.deepEqual(await page.evaluate(playerState).then((s) => [s.count, s.chosen]),
-                     ["Decyzja 2 z 4 (wiersz 64 z 328).", chosenOf(2)]);
+                     [player.decisionCount(2, 4, 64, 328), chosenOf(2)]);
     await page.press("#step-slider", "ArrowLeft");
-    assert.equal(await page.text("#step-count"), "Decyzja 1 z 4 (wiersz 23 z 328).");
+    assert.equal(await page.text("#step-count"), player.decisionCount(1, 4, 23, 328));
     await page.select("#step-speed", "250");
     await page.click("#step-play");
-    await until(page, () => document.getElementById("step-play").textContent === "Odtwarzaj");
-    assert.equal(await page.text("#step-count"), "Decyzja 4 z 4 (wiersz 327 z 328).");
+    await until(page, (play) => document.getElementById("step-play").textContent === play, player.play);
+    assert.equal(await page.text("#step-count"), player.decisionCount(4, 4, 327, 328));
     await page.click("#step-by-comparison");
-    assert.equal(await page.text("#step-count"), "Krok 327 z 328.");
+    assert.equal(await page.text("#step-count"), player.stepCount(327, 328));
     await page.press("#step-next", "ArrowLeft");
-    assert.equal(await page.text("#step-count"), "Krok 326 z 328.");
+    assert.equal(await page.text("#step-count"), player.stepCount(326, 328));
     // By decision again, the step moves on to the decision it stood before.
     await page.click("#step-by-decision");
-    assert.equal(await page.text("#step-count"), "Decyzja 4 z 4 (wiersz 327 z 328).");
+    assert.equal(await page.text("#step-count"), player.decisionCount(4, 4, 327, 328));
   });
 });
 
@@ -253,9 +253,9 @@ describe("what a screen reader hears", () => {
     assert.deepEqual(await heard(), [await sentence()]);
     await page.select("#step-speed", "250");
     await page.click("#step-play");
-    await until(page, () => document.getElementById("step-play").textContent === "Odtwarzaj");
+    await until(page, (play) => document.getElementById("step-play").textContent === play, player.play);
     assert.deepEqual(await heard(), [await sentence()]);
-    assert.equal(await page.text("#step-count"), "Krok 31 z 31.");
+    assert.equal(await page.text("#step-count"), player.stepCount(31, 31));
   });
 });
 
@@ -278,18 +278,18 @@ describe("the slider and the whole trace", () => {
     await page.click("#trace summary");
     await until(page, () => document.getElementById("step-slider").max === "328");
     await page.fill("#step-slider", "5");
-    assert.equal(await page.text("#step-count"), "Krok 5 z 328.");
+    assert.equal(await page.text("#step-count"), player.stepCount(5, 328));
     // At once after typing, before the opened trace follows the word.
     await type(page, "nag");
     await page.fill("#step-slider", "10");
-    assert.equal(await page.text("#step-count"), "Krok 10 z 256.");
+    assert.equal(await page.text("#step-count"), player.stepCount(10, 256));
     // And once the trace has followed it.
     await type(page, "co");
     await until(page, () => document.getElementById("step-slider").max === "31");
     await page.fill("#step-slider", "31");
-    assert.equal(await page.text("#step-count"), "Krok 31 z 31.");
+    assert.equal(await page.text("#step-count"), player.stepCount(31, 31));
     await page.fill("#step-slider", "0");
-    assert.equal(await page.text("#step-count"), "Naciśnij „>”, aby zobaczyć pierwszy krok szukania.");
+    assert.equal(await page.text("#step-count"), player.ready);
   });
 
   test("the whole trace of u×63 draws only the lines in view, at their place as it scrolls", async () => {

@@ -4,17 +4,20 @@
 import {test} from "node:test";
 import assert from "node:assert/strict";
 import {execFileSync} from "node:child_process";
-import {createRequire} from "node:module";
 import path from "node:path";
 import {fileURLToPath} from "node:url";
+import {decisionsOf, sentenceOf, stepsOf} from "../steps.js";
+import {quote, sentences} from "../texts.js";
 
+// The debug build's tool, unless CTest names the tool of its own build (QUILLOMAT_NATIVE_TOOL)
+// and, for a cross build, the emulator's runner that starts it (QUILLOMAT_RUNNER).
 const sourceDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const tool = path.join(sourceDir, "build/debug/tests/quillomat_native_tool");
-const {stepsOf, sentenceOf, decisionsOf} = createRequire(import.meta.url)("../steps.js");
+const tool = process.env.QUILLOMAT_NATIVE_TOOL || path.join(sourceDir, "build/debug/tests/quillomat_native_tool");
+const [command, ...toolWords] = process.env.QUILLOMAT_RUNNER ? [process.env.QUILLOMAT_RUNNER, tool] : [tool];
 
 // The native converter's trace of the bytes written in hex, as lines without line feeds.
 function nativeLines(hex) {
-  const trace = execFileSync(tool, ["trace", hex], {maxBuffer: 1 << 24}).toString("utf8");
+  const trace = execFileSync(command, [...toolWords, "trace", hex], {maxBuffer: 1 << 24}).toString("utf8");
   assert.ok(trace === "" || trace.endsWith("\n"));
   return trace.split("\n").slice(0, -1);
 }
@@ -122,30 +125,31 @@ Object.assign(symbols, {0: "H", 1: "He", 4: "B", 6: "N", 7: "O", 10: "Na", 19: "
 const traceOf = {co: "636f", nag: "6e6167", carbon: Buffer.from("carbon").toString("hex"), "b\0b": "620062"};
 
 test("the sentences of the steps: the first, the rounds and what they accept, a match, each end, a 0 byte", () => {
+  const [s, q] = [sentences, quote];
   const cases = [
-    ["co", 0, "1. znak słowa: „C”. Szukam dla niego symbolu, najpierw z dwóch liter: „CO”."],
-    ["co", 1, "Runda 1: szukam symbolu „CO”, porównując po kolei wszystkie symbole układu."],
-    ["co", 2, "Runda 1 przyjmuje tylko symbole z dwóch liter. Porównuję H (nr 1) z „CO”: nie pasuje, bo ma jedną literę."],
-    ["co", 3, "Porównuję He (nr 2) z „CO”: nie pasuje."],
-    ["co", 28, "Porównuję Co (nr 27) z „CO”: pasuje!"],
-    ["co", 29, "Runda 1: Co pasuje do „CO”. Biorę go jako 1. symbol wyniku. To był koniec słowa."],
-    ["co", 30, "Koniec rundy 1: wybrany Co. Całe słowo zapisane symbolami."],
-    ["carbon", 22, "Runda 1: Ca pasuje do „CA”. Biorę go jako 1. symbol wyniku. Dalej 3. znak, „R”."],
-    ["carbon", 23, "Koniec rundy 1: wybrany Ca. Teraz 3. znak, „R”."],
-    ["carbon", 185, "Koniec rundy 1: żaden symbol z dwóch liter nie pasuje do „ON”. Teraz runda 2: symbole z jednej litery."],
-    ["carbon", 186, "Runda 2: szukam symbolu „O”, porównując po kolei wszystkie symbole układu."],
-    ["carbon", 188, "Porównuję He (nr 2) z „O”: nie pasuje, bo ma dwie litery."],
-    ["carbon", 195, "Runda 2: O pasuje do „O”. Biorę go jako 3. symbol wyniku. Dalej 6. znak, „N”."],
-    ["carbon", 327, "Koniec rundy 2: wybrany N. Całe słowo zapisane symbolami."],
-    ["nag", 15, "3. znak słowa: „G”, ostatni. Szukam dla niego symbolu."],
-    ["nag", 16, "Runda 1: „G” to ostatni znak, więc żaden symbol z dwóch liter nie może pasować. Program i tak porównuje wszystkie."],
-    ["nag", 18, "Porównuję He (nr 2) z „G”: nie pasuje, bo po „G” słowo się kończy."],
-    ["nag", 137, "Runda 2 przyjmuje tylko symbole z jednej litery. Porównuję H (nr 1) z „G”: nie pasuje."],
-    ["nag", 255, "Koniec rundy 2: żaden symbol nie pasuje do „G”. Program nie wraca do wcześniejszych wyborów, więc tu kończy bez wyniku."],
+    ["co", 0, s.startWithNext(1, q("C"), q("CO"))],
+    ["co", 1, s.pass(1, q("CO"))],
+    ["co", 2, s.accepts(1) + s.comparison("H", 1, q("CO"), s.hasOneLetter)],
+    ["co", 3, s.comparison("He", 2, q("CO"), s.differs)],
+    ["co", 28, s.comparison("Co", 27, q("CO"), s.matches)],
+    ["co", 29, s.match(1, "Co", q("CO"), 1, s.wordEnded)],
+    ["co", 30, s.passFound(1, "Co", s.wordWritten)],
+    ["carbon", 22, s.match(1, "Ca", q("CA"), 1, s.goesOnAt(3, q("R")))],
+    ["carbon", 23, s.passFound(1, "Ca", s.nowAt(3, q("R")))],
+    ["carbon", 185, s.noTwoLetterSymbol(q("ON"))],
+    ["carbon", 186, s.pass(2, q("O"))],
+    ["carbon", 188, s.comparison("He", 2, q("O"), s.hasTwoLetters)],
+    ["carbon", 195, s.match(2, "O", q("O"), 3, s.goesOnAt(6, q("N")))],
+    ["carbon", 327, s.passFound(2, "N", s.wordWritten)],
+    ["nag", 15, s.start(3, q("G"))],
+    ["nag", 16, s.passOnLast(1, q("G"))],
+    ["nag", 18, s.comparison("He", 2, q("G"), s.wordEndsAfter(q("G")))],
+    ["nag", 137, s.accepts(2) + s.comparison("H", 1, q("G"), s.differs)],
+    ["nag", 255, s.noSymbol(q("G"))],
     // The word ends at a 0 byte: B is its last character, whatever follows.
-    ["b\0b", 0, "1. znak słowa: „B”, ostatni. Szukam dla niego symbolu."],
-    ["b\0b", 127, "Runda 2: B pasuje do „B”. Biorę go jako 1. symbol wyniku. To był koniec słowa."],
-    ["b\0b", 128, "Koniec rundy 2: wybrany B. Całe słowo zapisane symbolami."],
+    ["b\0b", 0, s.start(1, q("B"))],
+    ["b\0b", 127, s.match(2, "B", q("B"), 1, s.wordEnded)],
+    ["b\0b", 128, s.passFound(2, "B", s.wordWritten)],
   ];
   const traces = {};
   for (const [word, index, sentence] of cases) {
