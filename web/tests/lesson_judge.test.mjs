@@ -2,7 +2,7 @@
 // converter's own answer for each word, and the page's wrapper for what the console reads.
 import {test} from "node:test";
 import assert from "node:assert/strict";
-import {judge, judgeConsoleWord, verdictSentence} from "../lesson/judge.js";
+import {judge, judgeConsoleWord, verdictSentence} from "../judge.js";
 import {bytesOf, entries, runOf, symbols} from "./lesson_native.mjs";
 
 const nagDeparts = "Całe słowo zapisane: N Ag. N Ag to poprawny zapis, ale program wybrał Na, bo symbol z dwóch " +

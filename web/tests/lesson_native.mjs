@@ -3,13 +3,16 @@
 // (build/debug/tests/quillomat_native_tool, made by the debug build).
 import assert from "node:assert/strict";
 import {execFileSync} from "node:child_process";
-import {createRequire} from "node:module";
 import path from "node:path";
 import {fileURLToPath} from "node:url";
 
+import {decisionsOf, sentenceOf, stepsOf} from "../steps.js";
+
+export {decisionsOf, sentenceOf, stepsOf};
+
+// The debug build's tool, unless CTest names the tool of its own build (QUILLOMAT_NATIVE_TOOL).
 const sourceDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const tool = path.join(sourceDir, "build/debug/tests/quillomat_native_tool");
-export const {stepsOf, sentenceOf, decisionsOf} = createRequire(import.meta.url)("../steps.js");
+export const tool = process.env.QUILLOMAT_NATIVE_TOOL || path.join(sourceDir, "build/debug/tests/quillomat_native_tool");
 
 // The native trace of bytes, as lines without their line feeds.
 function nativeLines(bytes) {

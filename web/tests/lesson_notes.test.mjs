@@ -6,9 +6,9 @@ import assert from "node:assert/strict";
 import {execFileSync} from "node:child_process";
 import path from "node:path";
 import {fileURLToPath} from "node:url";
-import {plainOutcome, plainSuggestion, withoutPolishLetters} from "../lesson/plain_letters.js";
-import {foreignNote, oneWordNote} from "../lesson/input_notes.js";
-import {runOf, symbols} from "./lesson_native.mjs";
+import {plainOutcome, plainSuggestion, withoutPolishLetters} from "../plain_letters.js";
+import {foreignNote, oneWordNote} from "../input_notes.js";
+import {runOf, symbols, tool} from "./lesson_native.mjs";
 
 test("Polish letters lose their marks, small and capital; every other character stays", () => {
   for (const [text, plain] of [
@@ -48,7 +48,6 @@ test("a search stopped at a Polish letter: the plain word, and what the converte
 
 // The page's encoding of the field, a character a code point, with code page 852 taken from
 // the program's own table through the native tool, as the page takes it from the WebAssembly.
-const tool = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../../build/debug/tests/quillomat_native_tool");
 const codePage = execFileSync(tool, ["decode"], {input: Buffer.from(Array.from({length: 256}, (_, byte) => byte))})
   .toString("utf8");
 const byteOf = new Map(Array.from(codePage, (character, byte) => [character, byte]));

@@ -2,8 +2,8 @@
 // across the switch between comparisons and decisions, over the native converter's searches.
 import {test} from "node:test";
 import assert from "node:assert/strict";
-import {revealAt} from "../lesson/reveal.js";
-import {decisionHolding, toComparisons, toDecisions} from "../lesson/place.js";
+import {revealAt} from "../reveal.js";
+import {decisionHolding, toComparisons, toDecisions} from "../place.js";
 import {runOf, symbols} from "./lesson_native.mjs";
 
 const written = (indices) => indices.map((index) => symbols[index]).join(" ");

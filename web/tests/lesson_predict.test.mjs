@@ -2,7 +2,7 @@
 // reasons, the feedback on right and wrong answers, and the tally of first tries.
 import {test} from "node:test";
 import assert from "node:assert/strict";
-import {answerPrediction, choiceLabel, predictions, recordAnswer, tallyText} from "../lesson/predict.js";
+import {answerPrediction, choiceLabel, predictions, recordAnswer, tallyText} from "../predict.js";
 import {runOf, symbols} from "./lesson_native.mjs";
 
 function predictionsOf(word) {

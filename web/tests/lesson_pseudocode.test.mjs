@@ -2,7 +2,7 @@
 // agrees with the step's sentence, over every step of the native converter's searches.
 import {test} from "node:test";
 import assert from "node:assert/strict";
-import {pseudocodeLines, pseudocodeLine, stepKind} from "../lesson/pseudocode.js";
+import {pseudocodeLines, pseudocodeLine, stepKind} from "../pseudocode.js";
 import {runOf, sentenceOf, symbols} from "./lesson_native.mjs";
 
 // [line, what the line itself says, what the sentence of every step that lights it says].

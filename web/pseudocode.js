@@ -1,6 +1,6 @@
 // The greedy rule as a few lines of pseudocode, and the line that each step of the player
 // carries out. Steps are the player's (steps.js's stepsOf): {kind, pass, matched, ...}.
-import {lessonTexts} from "./lesson_texts.js";
+import {lessonTexts} from "./texts.js";
 
 // One string a line, in order; the page draws each as an item of #pseudocode.
 export const pseudocodeLines = lessonTexts.pseudocode;

@@ -5,7 +5,7 @@
 // converter upper-cases them; no other character changes case. symbols are the converter's
 // entries as the page has them ("He", "H"); program is the converter's symbolIndices.
 import {asciiUpper} from "./ascii_upper.js";
-import {lessonTexts} from "./lesson_texts.js";
+import {lessonTexts} from "./texts.js";
 
 function wordCharacters(word) {
   return Array.from(asciiUpper(String(word).split("\0")[0]));

@@ -1,6 +1,6 @@
 // What the page may show of the answer while the player stands on a step: only what the
 // search has decided up to it. Steps are the player's (steps.js's stepsOf).
-import {lessonTexts} from "./lesson_texts.js";
+import {lessonTexts} from "./texts.js";
 
 // With the player at steps[index] (-1 before the first step, or when the player is not in
 // use), where lastStop is the index in steps of the mode's last stop (the last step by

@@ -1,6 +1,6 @@
 // Sentences on what the console makes of the field's text that the answer alone does not
 // show: characters that its code page lacks, and text after the one word it reads.
-import {lessonTexts} from "./lesson_texts.js";
+import {lessonTexts} from "./texts.js";
 
 const replacementByte = 0x3f; // "?", the byte of a character that code page 852 lacks
 

@@ -2,7 +2,7 @@
 // symbol holds ą or ł, so bąk stops at ą, and bak is Ba K. The page asks the converter
 // about the plain word; this model only says which word to ask about and what its answer
 // means. Words are as the page decodes the console's bytes, one character a byte.
-import {lessonTexts} from "./lesson_texts.js";
+import {lessonTexts} from "./texts.js";
 
 const plainOf = new Map(Object.entries({
   ą: "a", ć: "c", ę: "e", ł: "l", ń: "n", ó: "o", ś: "s", ź: "z", ż: "z",

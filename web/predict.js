@@ -5,7 +5,7 @@
 // upper-cased them (its upperText, one character a byte), symbols the converter's entries as
 // the page has them ("He", "H").
 import {asciiUpper} from "./ascii_upper.js";
-import {lessonTexts} from "./lesson_texts.js";
+import {lessonTexts} from "./texts.js";
 
 // Each decision: {step, position, question, choices, answer, reason}. step is the index in
 // steps of the decision (a match, or the end of the round where the search stops); choices
