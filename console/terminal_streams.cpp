@@ -84,16 +84,18 @@ std::size_t invalidLength(const char* in, std::size_t size)
     return size;
 }
 
-// Whether the next read of the terminal `fd` can bring more after an empty one, and it has
-// waited until it does. In canonical mode an empty read is Ctrl+D on an empty line, the end of
-// input; out of it, an empty read is a VMIN 0 read that timed out before a key came. A
-// terminal whose mode cannot be read, or that hung up, has nothing more to bring.
-bool waitedForKey(int fd)
+// Whether the terminal's mode, read now, is canonical, as also when it cannot be read: a
+// terminal whose mode cannot be read has nothing more to bring.
+bool isCanonical(int fd)
 {
     termios mode{};
-    if (tcgetattr(fd, &mode) != 0 || (mode.c_lflag & ICANON) != 0) {
-        return false;
-    }
+    return tcgetattr(fd, &mode) != 0 || (mode.c_lflag & ICANON) != 0;
+}
+
+// Whether the terminal `fd` has waited until it has something to read. A terminal that hung
+// up has nothing more to bring.
+bool waitedForInput(int fd)
+{
     pollfd ready{fd, POLLIN, 0};
     int result = 0;
     do {
@@ -104,15 +106,12 @@ bool waitedForKey(int fd)
 
 }  // namespace
 
-std::size_t readSome(int fd, char* data, std::size_t size)
+ssize_t readSome(int fd, char* data, std::size_t size)
 {
     for (;;) {
         const ssize_t got = read(fd, data, size);
-        if (got >= 0) {
-            return static_cast<std::size_t>(got);
-        }
-        if (!shouldRetry(fd, POLLIN)) {
-            return 0;
+        if (got >= 0 || !shouldRetry(fd, POLLIN)) {
+            return got;
         }
     }
 }
@@ -132,8 +131,8 @@ void writeAll(int fd, const char* data, std::size_t size)
 
 DescriptorInput::int_type DescriptorInput::underflow()
 {
-    const std::size_t got = readSome(fd_, buffer_.data(), buffer_.size());
-    if (got == 0) {
+    const ssize_t got = readSome(fd_, buffer_.data(), buffer_.size());
+    if (got <= 0) {
         return traits_type::eof();
     }
     setg(buffer_.data(), buffer_.data(), buffer_.data() + got);
@@ -156,12 +155,28 @@ TerminalInput::int_type TerminalInput::underflow()
         if (endOfInput_) {
             return traits_type::eof();  // at the end of input, convertRaw takes in all there is
         }
-        std::size_t got = 0;
-        do {
-            got = readSome(fd_, raw_.data() + rawSize_, raw_.size() - rawSize_);
-        } while (got == 0 && waitedForKey(fd_));
-        endOfInput_ = got == 0;
-        rawSize_ += got;
+        readRaw();
+    }
+}
+
+void TerminalInput::readRaw()
+{
+    for (;;) {
+        const bool canonicalBefore = isCanonical(fd_);
+        const ssize_t got = readSome(fd_, raw_.data() + rawSize_, raw_.size() - rawSize_);
+        if (got > 0) {
+            rawSize_ += static_cast<std::size_t>(got);
+            return;
+        }
+        // A failed read ends input: it fails again at once, however long it waits for the
+        // descriptor (a background process group, a terminal open for writing only). An empty
+        // read is Ctrl+D on an empty line when the read was made in canonical mode; out of it,
+        // a VMIN 0 read that timed out before a key came. When another process turned the
+        // mode over meanwhile, it cannot be told which: wait for the next key.
+        if (got < 0 || (canonicalBefore && isCanonical(fd_)) || !waitedForInput(fd_)) {
+            endOfInput_ = true;
+            return;
+        }
     }
 }
 

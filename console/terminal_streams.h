@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <array>
 #include <cstddef>
 #include <cwchar>
@@ -13,9 +15,9 @@
 namespace quillomat {
 
 // Reads what one read() brings into `data`, waiting for the descriptor when it has nothing yet
-// and retrying after a signal. Returns 0 at the end of input and on an error, a failed wait
-// included.
-std::size_t readSome(int fd, char* data, std::size_t size);
+// and retrying after a signal. Returns the number of bytes read, 0 for an empty read, or -1 on
+// an error, a failed wait included.
+ssize_t readSome(int fd, char* data, std::size_t size);
 
 // Writes all `size` bytes, waiting for the descriptor when it is full. When the reader is gone,
 // the write raises SIGPIPE, which ends the process; only a process that started with SIGPIPE
@@ -52,8 +54,9 @@ private:
 // locale, reaches the program as code page 852. A character the code page lacks, each invalid
 // or incomplete piece of a character, and a character cut short by a blank, a line break or
 // the end of input each become one replacement byte; a character split between two reads
-// waits for its rest. An empty read is the end of input only in canonical mode (Ctrl+D);
-// out of it, the buffer waits for the next key.
+// waits for its rest. An empty read is the end of input only when canonical mode held for
+// the whole read (Ctrl+D); otherwise the buffer waits for the next key. A failed read ends
+// input.
 class TerminalInput final : public std::streambuf {
 public:
     explicit TerminalInput(int fd) : fd_(fd) {}
@@ -63,6 +66,8 @@ protected:
 
 private:
     void convertRaw();
+    // Reads more into raw_, or sets endOfInput_.
+    void readRaw();
 
     int fd_;
     std::array<char, 4096> raw_{};
