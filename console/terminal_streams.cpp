@@ -92,6 +92,17 @@ bool isCanonical(int fd)
     return tcgetattr(fd, &mode) != 0 || (mode.c_lflag & ICANON) != 0;
 }
 
+// Whether `fd` has something to read, or an end or an error to see, without waiting.
+bool hasInputNow(int fd)
+{
+    pollfd ready{fd, POLLIN, 0};
+    int result = 0;
+    do {
+        result = poll(&ready, 1, 0);
+    } while (result < 0 && errno == EINTR);
+    return result != 0;
+}
+
 // Whether the terminal `fd` has waited until it has something to read. A terminal that hung
 // up has nothing more to bring.
 bool waitedForInput(int fd)
@@ -148,12 +159,21 @@ TerminalInput::int_type TerminalInput::underflow()
 {
     for (;;) {
         // What an earlier read left may hold whole characters that did not fit the last time.
-        convertRaw();
+        convertRaw(false);
         if (gptr() != egptr()) {
             return traits_type::to_int_type(*gptr());
         }
         if (endOfInput_) {
             return traits_type::eof();  // at the end of input, convertRaw takes in all there is
+        }
+        // A letter the decoder holds back makes one character whatever follows it, so a
+        // reader that stops after a number of characters must not wait for a key past it. A
+        // combining mark that comes in a later read is then a character of its own.
+        if (rawSize_ == 0 && std::mbsinit(&state_) == 0 && !hasInputNow(fd_)) {
+            convertRaw(true);
+            if (gptr() != egptr()) {
+                return traits_type::to_int_type(*gptr());
+            }
         }
         readRaw();
     }
@@ -180,7 +200,7 @@ void TerminalInput::readRaw()
     }
 }
 
-void TerminalInput::convertRaw()
+void TerminalInput::convertRaw(bool releaseHeld)
 {
     const char* in = raw_.data();
     const char* const end = raw_.data() + rawSize_;
@@ -217,7 +237,7 @@ void TerminalInput::convertRaw()
         // follows combines with it.
         in += length;
     }
-    if (in == end && out != outEnd && endOfInput_ && std::mbsinit(&state_) == 0) {
+    if (in == end && out != outEnd && (endOfInput_ || releaseHeld) && std::mbsinit(&state_) == 0) {
         // A character held back by the decoder: a 0 byte pushes it out.
         wchar_t character = noCharacter;
         if (std::mbrtowc(&character, "", 1, &state_) == 0 && character != L'\0' &&

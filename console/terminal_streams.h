@@ -54,9 +54,10 @@ private:
 // locale, reaches the program as code page 852. A character the code page lacks, each invalid
 // or incomplete piece of a character, and a character cut short by a blank, a line break or
 // the end of input each become one replacement byte; a character split between two reads
-// waits for its rest. An empty read is the end of input only when canonical mode held for
-// the whole read (Ctrl+D); otherwise the buffer waits for the next key. A failed read ends
-// input.
+// waits for its rest. A letter that the decoder holds back, to see whether a combining mark
+// follows, is given as it is once nothing more has come. An empty read is the end of input
+// only when canonical mode held for the whole read (Ctrl+D); otherwise the buffer waits for
+// the next key. A failed read ends input.
 class TerminalInput final : public std::streambuf {
 public:
     explicit TerminalInput(int fd) : fd_(fd) {}
@@ -65,7 +66,9 @@ protected:
     int_type underflow() override;
 
 private:
-    void convertRaw();
+    // Converts what raw_ holds into the get area; with `releaseHeld`, also the character the
+    // decoder holds back, as at the end of input.
+    void convertRaw(bool releaseHeld);
     // Reads more into raw_, or sets endOfInput_.
     void readRaw();
 

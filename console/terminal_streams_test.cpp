@@ -220,12 +220,13 @@ INSTANTIATE_TEST_SUITE_P(
                               "vi_VN.TCVN5712-1",
                               {"b", "a", "c", "o", "n", "\n"},
                               "bacon\n"},
-                    // A held-back letter and a read as long as the buffer make one character
-                    // more than the buffer holds: the last comes with the next call.
+                    // A letter held back at the end of a full read, with more already waiting,
+                    // and a full read after it make one character more than the buffer holds:
+                    // the last comes with the next call.
                     SplitCase{"TCVN5712-1: a held-back letter before a full read",
                               "vi_VN.TCVN5712-1",
-                              {"a", std::string(4096, '\n')},
-                              "a" + std::string(4096, '\n')}),
+                              {std::string(4096, 'a') + std::string(4096, '\n')},
+                              std::string(4096, 'a') + std::string(4096, '\n')}),
     caseName<SplitCase>);
 
 TEST_F(OverAPipe, AFullNonBlockingPipeIsWaitedForNotWrittenPast)

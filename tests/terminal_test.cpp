@@ -305,6 +305,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The decoder holds each letter back until it has seen the next byte.
         TypedCase{"TCVN5712-1: symbols", tcvn, "carbon\r", "Gotowe!\r\n\r\nCa Rb O N "},
         TypedCase{"TCVN5712-1: other symbols", tcvn, "bacon\r", "Gotowe!\r\n\r\nBa Co N "},
+        // The 64th letter is one more character whatever follows it, so no 65th byte is waited for.
+        TypedCase{"TCVN5712-1: 64 letters out of canonical mode", tcvn, std::string(64, 'c'),
+                  "Niestety text jest za d?ugi (najwy?ej 63 znaki)\r\n", {.readMin = 1}},
         // Reads that fail at once, with a key pending out of canonical mode, end the input:
         // the answer to no word, and no spinning.
         TypedCase{"a background group with SIGTTIN ignored cannot read", utf8, "c",
