@@ -54,30 +54,45 @@ bool shouldRetry(int fd, short events)
 }
 
 // Whether `byte` is a blank or a line break: one of them ends a word and is never the rest
-// of a character. No ASCII-compatible multibyte set uses these bytes inside a character, but
-// a decoder may wait for more before it says so (glibc's GB18030 decides only at a
-// character's fourth byte).
+// of a piece that the decoder has refused or called incomplete. A decoder may wait for more
+// before it refuses a piece (glibc's GB18030 decides only at a character's fourth byte). A
+// blank can still be part of a whole character: ISO_6937 makes an accent byte and a blank
+// one spacing accent, and the decoder's answer stands.
 bool isWhiteSpace(char byte)
 {
     return byte == ' ' || (byte >= '\t' && byte <= '\r');
 }
 
-// The length of a piece at the start of `in` that the decoder has called incomplete, up to the
-// first white-space byte after its first byte; `size` when there is none.
-std::size_t lengthBeforeWhiteSpace(const char* in, std::size_t size)
+// Whether some byte other than white space, after the piece the decoder has taken into
+// `state` and called incomplete, leaves it valid or still incomplete. glibc's GB18030 decoder
+// calls 0x81 0x30 and any third byte incomplete, though only 0x81 to 0xFE there can lead to a
+// fourth byte that makes a character.
+bool canGoOn(const std::mbstate_t& state)
 {
-    return static_cast<std::size_t>(std::find_if(in + 1, in + size, isWhiteSpace) - in);
+    for (int value = 0; value <= UCHAR_MAX; ++value) {
+        const auto next = static_cast<char>(value);
+        std::mbstate_t tried = state;
+        if (!isWhiteSpace(next) && std::mbrtowc(nullptr, &next, 1, &tried) != invalid) {
+            return true;
+        }
+    }
+    return false;
 }
 
-// The length of the invalid piece at the start of `in`: the longest start of a character that
-// cannot go on (at least one byte), so each such piece is one character to the program,
-// whatever follows it. A white-space byte never goes on a character.
-std::size_t invalidLength(const char* in, std::size_t size)
+// The length of the piece at the start of `in` that the decoder has refused or called
+// incomplete: its longest start that can still go on (at least one byte), so each such piece
+// is one character to the program, whatever follows it, and the byte that ends it is read
+// again as the start of the next. `size` when the whole of `in` can still go on.
+std::size_t pieceLength(const char* in, std::size_t size)
 {
     std::mbstate_t state{};
     for (std::size_t length = 1; length <= size; ++length) {
-        if ((length > 1 && isWhiteSpace(in[length - 1])) ||
-            std::mbrtowc(nullptr, in + length - 1, 1, &state) == invalid) {
+        const char byte = in[length - 1];
+        if (length > 1 && isWhiteSpace(byte)) {
+            return length - 1;
+        }
+        const std::size_t result = std::mbrtowc(nullptr, &byte, 1, &state);
+        if (result == invalid || (result == incomplete && !canGoOn(state))) {
             return std::max<std::size_t>(length - 1, 1);
         }
     }
@@ -216,14 +231,15 @@ void TerminalInput::convertRaw(bool releaseHeld)
             // The decoder took the piece into state_: keep it in raw_ instead, to be read
             // again from `before` with what follows.
             state_ = before;
-            length = lengthBeforeWhiteSpace(in, size);
+            length = pieceLength(in, size);
             if (length == size && !endOfInput_) {
                 break;  // the rest of the character comes with the next read
             }
-            *out++ = replacementByte;  // cut short by a blank, a line break or the end of input
+            // Cut short by a blank, a line break, a byte that cannot go on or the end of input.
+            *out++ = replacementByte;
         } else if (length == invalid) {
             state_ = {};
-            length = invalidLength(in, size);
+            length = pieceLength(in, size);
             *out++ = replacementByte;
         } else if (character != noCharacter) {
             *out++ = toByte(character);

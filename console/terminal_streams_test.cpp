@@ -170,6 +170,11 @@ INSTANTIATE_TEST_SUITE_P(
                               "\x81"
                               "0\n",
                               "?\n", "zh_CN.GB18030"},
+                    // Only 0x81 to 0xFE can follow 0x81 0x30 in a character.
+                    InputCase{"GB18030: a letter after 0x81 0x30 starts the next character",
+                              "\x81"
+                              "0n",
+                              "?n", "zh_CN.GB18030"},
                     // The decoder holds each letter back until it has seen the next byte, and
                     // the last until the end of input.
                     InputCase{"TCVN5712-1: letters held back by the decoder", "carbon", "carbon",

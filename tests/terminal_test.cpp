@@ -308,6 +308,17 @@ INSTANTIATE_TEST_SUITE_P(
         // The 64th letter is one more character whatever follows it, so no 65th byte is waited for.
         TypedCase{"TCVN5712-1: 64 letters out of canonical mode", tcvn, std::string(64, 'c'),
                   "Niestety text jest za d?ugi (najwy?ej 63 znaki)\r\n", {.readMin = 1}},
+        // The decoder calls 0x81 0x30 and a letter incomplete, though no fourth byte could
+        // follow: the letter is a character of its own.
+        TypedCase{"GB18030: a letter after 0x81 0x30 is kept", gb18030,
+                  "\x81"
+                  "0" +
+                      std::string(63, 'n') + "\r",
+                  "Niestety text jest za d\x81"
+                  "0\x92"
+                  "0ugi (najwy\x81"
+                  "0\x97"
+                  "4ej 63 znaki)\r\n"},
         // Reads that fail at once, with a key pending out of canonical mode, end the input:
         // the answer to no word, and no spinning.
         TypedCase{"a background group with SIGTTIN ignored cannot read", utf8, "c",
