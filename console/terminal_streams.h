@@ -25,7 +25,8 @@ ssize_t readSome(int fd, char* data, std::size_t size);
 // when the descriptor cannot be waited for: there is no one left to tell.
 void writeAll(int fd, const char* data, std::size_t size);
 
-// The bytes of a pipe or a file, unchanged.
+// The bytes of a pipe or a file, unchanged. It reads up to 4096 bytes at a time, so from a
+// regular file the descriptor's offset can move past what the reader takes.
 class DescriptorInput final : public std::streambuf {
 public:
     explicit DescriptorInput(int fd) : fd_(fd) {}
