@@ -38,7 +38,8 @@ struct Setting {
     int readMin = -1;
     int readTime = 0;
     bool inputWriteOnly = false;  // standard input the terminal, opened for writing only
-    Background background = Background::no;  // another group in the terminal's foreground
+    // Another process group in the terminal's foreground, and SIGTTIN as this says.
+    Background background = Background::no;
 };
 
 // The program on the slave side of a pseudo-terminal.
@@ -306,8 +307,11 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"TCVN5712-1: symbols", tcvn, "carbon\r", "Gotowe!\r\n\r\nCa Rb O N "},
         TypedCase{"TCVN5712-1: other symbols", tcvn, "bacon\r", "Gotowe!\r\n\r\nBa Co N "},
         // The 64th letter is one more character whatever follows it, so no 65th byte is waited for.
-        TypedCase{"TCVN5712-1: 64 letters out of canonical mode", tcvn, std::string(64, 'c'),
-                  "Niestety text jest za d?ugi (najwy?ej 63 znaki)\r\n", {.readMin = 1}},
+        TypedCase{"TCVN5712-1: 64 letters out of canonical mode",
+                  tcvn,
+                  std::string(64, 'c'),
+                  "Niestety text jest za d?ugi (najwy?ej 63 znaki)\r\n",
+                  {.readMin = 1}},
         // The decoder calls 0x81 0x30 and a letter incomplete, though no fourth byte could
         // follow: the letter is a character of its own.
         TypedCase{"GB18030: a letter after 0x81 0x30 is kept", gb18030,
@@ -321,17 +325,26 @@ INSTANTIATE_TEST_SUITE_P(
                   "4ej 63 znaki)\r\n"},
         // Reads that fail at once, with a key pending out of canonical mode, end the input:
         // the answer to no word, and no spinning.
-        TypedCase{"a background group with SIGTTIN ignored cannot read", utf8, "c",
+        TypedCase{"a background group with SIGTTIN ignored cannot read",
+                  utf8,
+                  "c",
                   "Nie podano textu do konwersji\r\n",
                   {.readMin = 1, .background = Background::sigttinIgnored}},
-        TypedCase{"a background group with SIGTTIN blocked cannot read", utf8, "c",
+        TypedCase{"a background group with SIGTTIN blocked cannot read",
+                  utf8,
+                  "c",
                   "Nie podano textu do konwersji\r\n",
                   {.readMin = 1, .background = Background::sigttinBlocked}},
-        TypedCase{"an orphaned background group cannot read", utf8, "c",
+        TypedCase{"an orphaned background group cannot read",
+                  utf8,
+                  "c",
                   "Nie podano textu do konwersji\r\n",
                   {.readMin = 1, .background = Background::orphaned}},
-        TypedCase{"a terminal opened for writing only cannot be read", utf8, "c",
-                  "Nie podano textu do konwersji\r\n", {.readMin = 1, .inputWriteOnly = true}}),
+        TypedCase{"a terminal opened for writing only cannot be read",
+                  utf8,
+                  "c",
+                  "Nie podano textu do konwersji\r\n",
+                  {.readMin = 1, .inputWriteOnly = true}}),
     caseName<TypedCase>);
 
 // Standard input a pipe, standard output the terminal: the pipe's bytes are the program's own,
