@@ -3,6 +3,7 @@
 // decoders are unlike UTF-8's, GB18030 and TCVN5712-1.
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -97,12 +98,13 @@ protected:
         }
     }
 
-    // Gives the terminal's foreground to a new process group of one idle process, which the
-    // hangup at the program's end takes away, and sets SIGTTIN as `background` says.
+    // Gives the terminal's foreground to a new process group of one idle process, which ends
+    // with the program, and sets SIGTTIN as `background` says.
     static void putInBackground(Background background)
     {
         const pid_t foreground = fork();
         if (foreground == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
             setpgid(0, 0);
             for (;;) {
                 pause();
