@@ -99,8 +99,8 @@ std::size_t pieceLength(const char* in, std::size_t size)
     return size;
 }
 
-// Whether the terminal's mode, read now, is canonical, as also when it cannot be read: a
-// terminal whose mode cannot be read has nothing more to bring.
+// Whether the terminal is in canonical mode now. One whose mode cannot be read counts as
+// canonical: it has nothing more to bring, so an empty read from it ends input.
 bool isCanonical(int fd)
 {
     termios mode{};

@@ -178,7 +178,10 @@ INSTANTIATE_TEST_SUITE_P(
                     // The decoder holds each letter back until it has seen the next byte, and
                     // the last until the end of input.
                     InputCase{"TCVN5712-1: letters held back by the decoder", "carbon", "carbon",
-                              "vi_VN.TCVN5712-1"}),
+                              "vi_VN.TCVN5712-1"},
+                    // 0xB3 is the combining acute accent; code page 852 has the letter whole.
+                    InputCase{"TCVN5712-1: a letter and a combining mark are one character",
+                              "a\xB3", "\xA0", "vi_VN.TCVN5712-1"}),
     caseName<InputCase>);
 
 struct SplitCase {
