@@ -54,46 +54,74 @@ bool shouldRetry(int fd, short events)
 }
 
 // Whether `byte` is a blank or a line break: one of them ends a word and is never the rest
-// of a character. No ASCII-compatible multibyte set uses these bytes inside a character, but
-// a decoder may wait for more before it says so (glibc's GB18030 decides only at a
-// character's fourth byte).
+// of a piece that the decoder has refused or called incomplete. A decoder may wait for more
+// before it refuses a piece (glibc's GB18030 decides only at a character's fourth byte). A
+// blank can still be part of a whole character: ISO_6937 makes an accent byte and a blank
+// one spacing accent, and the decoder's answer stands.
 bool isWhiteSpace(char byte)
 {
     return byte == ' ' || (byte >= '\t' && byte <= '\r');
 }
 
-// The length of a piece at the start of `in` that the decoder has called incomplete, up to the
-// first white-space byte after its first byte; `size` when there is none.
-std::size_t lengthBeforeWhiteSpace(const char* in, std::size_t size)
+// Whether some byte other than white space, after the piece the decoder has taken into
+// `state` and called incomplete, leaves it valid or still incomplete. glibc's GB18030 decoder
+// calls 0x81 0x30 and any third byte incomplete, though only 0x81 to 0xFE there can lead to a
+// fourth byte that makes a character.
+bool canGoOn(const std::mbstate_t& state)
 {
-    return static_cast<std::size_t>(std::find_if(in + 1, in + size, isWhiteSpace) - in);
+    for (int value = 0; value <= UCHAR_MAX; ++value) {
+        const auto next = static_cast<char>(value);
+        std::mbstate_t tried = state;
+        if (!isWhiteSpace(next) && std::mbrtowc(nullptr, &next, 1, &tried) != invalid) {
+            return true;
+        }
+    }
+    return false;
 }
 
-// The length of the invalid piece at the start of `in`: the longest start of a character that
-// cannot go on (at least one byte), so each such piece is one character to the program,
-// whatever follows it. A white-space byte never goes on a character.
-std::size_t invalidLength(const char* in, std::size_t size)
+// The length of the piece at the start of `in` that the decoder has refused or called
+// incomplete: its longest start that can still go on (at least one byte), so each such piece
+// is one character to the program, whatever follows it, and the byte that ends it is read
+// again as the start of the next. `size` when the whole of `in` can still go on.
+std::size_t pieceLength(const char* in, std::size_t size)
 {
     std::mbstate_t state{};
     for (std::size_t length = 1; length <= size; ++length) {
-        if ((length > 1 && isWhiteSpace(in[length - 1])) ||
-            std::mbrtowc(nullptr, in + length - 1, 1, &state) == invalid) {
+        const char byte = in[length - 1];
+        if (length > 1 && isWhiteSpace(byte)) {
+            return length - 1;
+        }
+        const std::size_t result = std::mbrtowc(nullptr, &byte, 1, &state);
+        if (result == invalid || (result == incomplete && !canGoOn(state))) {
             return std::max<std::size_t>(length - 1, 1);
         }
     }
     return size;
 }
 
-// Whether the next read of the terminal `fd` can bring more after an empty one, and it has
-// waited until it does. In canonical mode an empty read is Ctrl+D on an empty line, the end of
-// input; out of it, an empty read is a VMIN 0 read that timed out before a key came. A
-// terminal whose mode cannot be read, or that hung up, has nothing more to bring.
-bool waitedForKey(int fd)
+// Whether the terminal is in canonical mode now. One whose mode cannot be read counts as
+// canonical: it has nothing more to bring, so an empty read from it ends input.
+bool isCanonical(int fd)
 {
     termios mode{};
-    if (tcgetattr(fd, &mode) != 0 || (mode.c_lflag & ICANON) != 0) {
-        return false;
-    }
+    return tcgetattr(fd, &mode) != 0 || (mode.c_lflag & ICANON) != 0;
+}
+
+// Whether `fd` has something to read, or an end or an error to see, without waiting.
+bool hasInputNow(int fd)
+{
+    pollfd ready{fd, POLLIN, 0};
+    int result = 0;
+    do {
+        result = poll(&ready, 1, 0);
+    } while (result < 0 && errno == EINTR);
+    return result != 0;
+}
+
+// Whether the terminal `fd` has waited until it has something to read. A terminal that hung
+// up has nothing more to bring.
+bool waitedForInput(int fd)
+{
     pollfd ready{fd, POLLIN, 0};
     int result = 0;
     do {
@@ -104,15 +132,12 @@ bool waitedForKey(int fd)
 
 }  // namespace
 
-std::size_t readSome(int fd, char* data, std::size_t size)
+ssize_t readSome(int fd, char* data, std::size_t size)
 {
     for (;;) {
         const ssize_t got = read(fd, data, size);
-        if (got >= 0) {
-            return static_cast<std::size_t>(got);
-        }
-        if (!shouldRetry(fd, POLLIN)) {
-            return 0;
+        if (got >= 0 || !shouldRetry(fd, POLLIN)) {
+            return got;
         }
     }
 }
@@ -132,8 +157,8 @@ void writeAll(int fd, const char* data, std::size_t size)
 
 DescriptorInput::int_type DescriptorInput::underflow()
 {
-    const std::size_t got = readSome(fd_, buffer_.data(), buffer_.size());
-    if (got == 0) {
+    const ssize_t got = readSome(fd_, buffer_.data(), buffer_.size());
+    if (got <= 0) {
         return traits_type::eof();
     }
     setg(buffer_.data(), buffer_.data(), buffer_.data() + got);
@@ -149,23 +174,48 @@ TerminalInput::int_type TerminalInput::underflow()
 {
     for (;;) {
         // What an earlier read left may hold whole characters that did not fit the last time.
-        convertRaw();
+        convertRaw(false);
         if (gptr() != egptr()) {
             return traits_type::to_int_type(*gptr());
         }
         if (endOfInput_) {
             return traits_type::eof();  // at the end of input, convertRaw takes in all there is
         }
-        std::size_t got = 0;
-        do {
-            got = readSome(fd_, raw_.data() + rawSize_, raw_.size() - rawSize_);
-        } while (got == 0 && waitedForKey(fd_));
-        endOfInput_ = got == 0;
-        rawSize_ += got;
+        // A letter the decoder holds back makes one character whatever follows it, so a
+        // reader that stops after a number of characters must not wait for a key past it. A
+        // combining mark that comes in a later read is then a character of its own.
+        if (rawSize_ == 0 && std::mbsinit(&state_) == 0 && !hasInputNow(fd_)) {
+            convertRaw(true);
+            if (gptr() != egptr()) {
+                return traits_type::to_int_type(*gptr());
+            }
+        }
+        readRaw();
     }
 }
 
-void TerminalInput::convertRaw()
+void TerminalInput::readRaw()
+{
+    for (;;) {
+        const bool canonicalBefore = isCanonical(fd_);
+        const ssize_t got = readSome(fd_, raw_.data() + rawSize_, raw_.size() - rawSize_);
+        if (got > 0) {
+            rawSize_ += static_cast<std::size_t>(got);
+            return;
+        }
+        // A failed read ends input: it fails again at once, however long it waits for the
+        // descriptor (a background process group, a terminal open for writing only). An empty
+        // read is Ctrl+D on an empty line when the read was made in canonical mode; out of it,
+        // a VMIN 0 read that timed out before a key came. When another process turned the
+        // mode over meanwhile, it cannot be told which: wait for the next key.
+        if (got < 0 || (canonicalBefore && isCanonical(fd_)) || !waitedForInput(fd_)) {
+            endOfInput_ = true;
+            return;
+        }
+    }
+}
+
+void TerminalInput::convertRaw(bool releaseHeld)
 {
     const char* in = raw_.data();
     const char* const end = raw_.data() + rawSize_;
@@ -181,14 +231,15 @@ void TerminalInput::convertRaw()
             // The decoder took the piece into state_: keep it in raw_ instead, to be read
             // again from `before` with what follows.
             state_ = before;
-            length = lengthBeforeWhiteSpace(in, size);
+            length = pieceLength(in, size);
             if (length == size && !endOfInput_) {
                 break;  // the rest of the character comes with the next read
             }
-            *out++ = replacementByte;  // cut short by a blank, a line break or the end of input
+            // Cut short by a blank, a line break, a byte that cannot go on or the end of input.
+            *out++ = replacementByte;
         } else if (length == invalid) {
             state_ = {};
-            length = invalidLength(in, size);
+            length = pieceLength(in, size);
             *out++ = replacementByte;
         } else if (character != noCharacter) {
             *out++ = toByte(character);
@@ -202,7 +253,7 @@ void TerminalInput::convertRaw()
         // follows combines with it.
         in += length;
     }
-    if (in == end && out != outEnd && endOfInput_ && std::mbsinit(&state_) == 0) {
+    if (in == end && out != outEnd && (endOfInput_ || releaseHeld) && std::mbsinit(&state_) == 0) {
         // A character held back by the decoder: a 0 byte pushes it out.
         wchar_t character = noCharacter;
         if (std::mbrtowc(&character, "", 1, &state_) == 0 && character != L'\0' &&

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <array>
 #include <cstddef>
 #include <cwchar>
@@ -13,9 +15,9 @@
 namespace quillomat {
 
 // Reads what one read() brings into `data`, waiting for the descriptor when it has nothing yet
-// and retrying after a signal. Returns 0 at the end of input and on an error, a failed wait
-// included.
-std::size_t readSome(int fd, char* data, std::size_t size);
+// and retrying after a signal. Returns the number of bytes read, 0 for an empty read, or -1 on
+// an error, a failed wait included.
+ssize_t readSome(int fd, char* data, std::size_t size);
 
 // Writes all `size` bytes, waiting for the descriptor when it is full. When the reader is gone,
 // the write raises SIGPIPE, which ends the process; only a process that started with SIGPIPE
@@ -23,7 +25,8 @@ std::size_t readSome(int fd, char* data, std::size_t size);
 // when the descriptor cannot be waited for: there is no one left to tell.
 void writeAll(int fd, const char* data, std::size_t size);
 
-// The bytes of a pipe or a file, unchanged.
+// The bytes of a pipe or a file, unchanged. It reads up to 4096 bytes at a time, so from a
+// regular file the descriptor's offset can move past what the reader takes.
 class DescriptorInput final : public std::streambuf {
 public:
     explicit DescriptorInput(int fd) : fd_(fd) {}
@@ -52,8 +55,10 @@ private:
 // locale, reaches the program as code page 852. A character the code page lacks, each invalid
 // or incomplete piece of a character, and a character cut short by a blank, a line break or
 // the end of input each become one replacement byte; a character split between two reads
-// waits for its rest. An empty read is the end of input only in canonical mode (Ctrl+D);
-// out of it, the buffer waits for the next key.
+// waits for its rest. A letter that the decoder holds back, to see whether a combining mark
+// follows, is given as it is once nothing more has come. An empty read is the end of input
+// only when canonical mode held for the whole read (Ctrl+D); otherwise the buffer waits for
+// the next key. A failed read ends input.
 class TerminalInput final : public std::streambuf {
 public:
     explicit TerminalInput(int fd) : fd_(fd) {}
@@ -62,7 +67,11 @@ protected:
     int_type underflow() override;
 
 private:
-    void convertRaw();
+    // Converts what raw_ holds into the get area; with `releaseHeld`, also the character the
+    // decoder holds back, as at the end of input.
+    void convertRaw(bool releaseHeld);
+    // Reads more into raw_, or sets endOfInput_.
+    void readRaw();
 
     int fd_;
     std::array<char, 4096> raw_{};

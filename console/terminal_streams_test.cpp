@@ -170,10 +170,18 @@ INSTANTIATE_TEST_SUITE_P(
                               "\x81"
                               "0\n",
                               "?\n", "zh_CN.GB18030"},
+                    // Only 0x81 to 0xFE can follow 0x81 0x30 in a character.
+                    InputCase{"GB18030: a letter after 0x81 0x30 starts the next character",
+                              "\x81"
+                              "0n",
+                              "?n", "zh_CN.GB18030"},
                     // The decoder holds each letter back until it has seen the next byte, and
                     // the last until the end of input.
                     InputCase{"TCVN5712-1: letters held back by the decoder", "carbon", "carbon",
-                              "vi_VN.TCVN5712-1"}),
+                              "vi_VN.TCVN5712-1"},
+                    // 0xB3 is the combining acute accent; code page 852 has the letter whole.
+                    InputCase{"TCVN5712-1: a letter and a combining mark are one character",
+                              "a\xB3", "\xA0", "vi_VN.TCVN5712-1"}),
     caseName<InputCase>);
 
 struct SplitCase {
@@ -220,12 +228,13 @@ INSTANTIATE_TEST_SUITE_P(
                               "vi_VN.TCVN5712-1",
                               {"b", "a", "c", "o", "n", "\n"},
                               "bacon\n"},
-                    // A held-back letter and a read as long as the buffer make one character
-                    // more than the buffer holds: the last comes with the next call.
+                    // A letter held back at the end of a full read, with more already waiting,
+                    // and a full read after it make one character more than the buffer holds:
+                    // the last comes with the next call.
                     SplitCase{"TCVN5712-1: a held-back letter before a full read",
                               "vi_VN.TCVN5712-1",
-                              {"a", std::string(4096, '\n')},
-                              "a" + std::string(4096, '\n')}),
+                              {std::string(4096, 'a') + std::string(4096, '\n')},
+                              std::string(4096, 'a') + std::string(4096, '\n')}),
     caseName<SplitCase>);
 
 TEST_F(OverAPipe, AFullNonBlockingPipeIsWaitedForNotWrittenPast)

@@ -3,6 +3,7 @@
 // decoders are unlike UTF-8's, GB18030 and TCVN5712-1.
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -23,6 +24,10 @@ namespace {
 
 using namespace std::string_literals;
 
+// Where the program stands among its terminal's process groups. Its own group is orphaned
+// whenever it is in the background, since its parent, the test, is in another session.
+enum class Background { no, sigttinIgnored, sigttinBlocked, orphaned };
+
 // How the program's terminal is set up.
 struct Setting {
     const char* locale = "C.UTF-8";  // C.UTF-8, C, or one of the locales the build makes
@@ -33,6 +38,9 @@ struct Setting {
     // (stty -icanon min readMin time readTime); -1: canonical, as a terminal starts.
     int readMin = -1;
     int readTime = 0;
+    bool inputWriteOnly = false;  // standard input the terminal, opened for writing only
+    // Another process group in the terminal's foreground, and SIGTTIN as this says.
+    Background background = Background::no;
 };
 
 // The program on the slave side of a pseudo-terminal.
@@ -72,6 +80,14 @@ protected:
                 mode.c_cc[VTIME] = static_cast<cc_t>(setting.readTime);
                 tcsetattr(STDIN_FILENO, TCSANOW, &mode);
             }
+            if (setting.inputWriteOnly) {
+                const int writeOnly = open(ttyname(STDOUT_FILENO), O_WRONLY);
+                dup2(writeOnly, STDIN_FILENO);
+                close(writeOnly);
+            }
+            if (setting.background != Background::no) {
+                putInBackground(setting.background);
+            }
             const std::vector<char*> argv = argvOf(command);
             execvp(argv[0], argv.data());
             _exit(127);
@@ -79,6 +95,30 @@ protected:
         if (setting.inputFromPipe) {
             close(pipeToProgram[0]);
             pipe_ = pipeToProgram[1];
+        }
+    }
+
+    // Gives the terminal's foreground to a new process group of one idle process, which ends
+    // with the program, and sets SIGTTIN as `background` says.
+    static void putInBackground(Background background)
+    {
+        const pid_t foreground = fork();
+        if (foreground == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            setpgid(0, 0);
+            for (;;) {
+                pause();
+            }
+        }
+        setpgid(foreground, foreground);
+        tcsetpgrp(STDIN_FILENO, foreground);
+        if (background == Background::sigttinIgnored) {
+            signal(SIGTTIN, SIG_IGN);
+        } else if (background == Background::sigttinBlocked) {
+            sigset_t sigttin;
+            sigemptyset(&sigttin);
+            sigaddset(&sigttin, SIGTTIN);
+            sigprocmask(SIG_BLOCK, &sigttin, nullptr);
         }
     }
 
@@ -196,6 +236,7 @@ struct TypedCase {
     Charset charset;
     std::string keys;
     std::string screenAfter;  // what the screen shows after the program's answer
+    Setting setting = {};     // its locale is the charset's
 };
 
 class Typed : public TerminalSession, public testing::WithParamInterface<TypedCase> {};
@@ -203,7 +244,9 @@ class Typed : public TerminalSession, public testing::WithParamInterface<TypedCa
 TEST_P(Typed, AnswerShowsInTheTerminalsSetThenWaits)
 {
     const TypedCase& c = GetParam();
-    start({.locale = c.charset.locale});
+    Setting setting = c.setting;
+    setting.locale = c.charset.locale;
+    start(setting);
     ASSERT_TRUE(waitFor(prompt)) << screen_;
     writeTo(terminal_, c.keys);
     EXPECT_TRUE(waitFor(c.screenAfter)) << screen_;
@@ -264,7 +307,46 @@ INSTANTIATE_TEST_SUITE_P(
                   std::string(62, 'c') + "\x81" + "0 x\r", failureAt(gb18030, "?")},
         // The decoder holds each letter back until it has seen the next byte.
         TypedCase{"TCVN5712-1: symbols", tcvn, "carbon\r", "Gotowe!\r\n\r\nCa Rb O N "},
-        TypedCase{"TCVN5712-1: other symbols", tcvn, "bacon\r", "Gotowe!\r\n\r\nBa Co N "}),
+        TypedCase{"TCVN5712-1: other symbols", tcvn, "bacon\r", "Gotowe!\r\n\r\nBa Co N "},
+        // The 64th letter is one more character whatever follows it, so no 65th byte is waited for.
+        TypedCase{"TCVN5712-1: 64 letters out of canonical mode",
+                  tcvn,
+                  std::string(64, 'c'),
+                  "Niestety text jest za d?ugi (najwy?ej 63 znaki)\r\n",
+                  {.readMin = 1}},
+        // The decoder calls 0x81 0x30 and a letter incomplete, though no fourth byte could
+        // follow: the letter is a character of its own.
+        TypedCase{"GB18030: a letter after 0x81 0x30 is kept", gb18030,
+                  "\x81"
+                  "0" +
+                      std::string(63, 'n') + "\r",
+                  "Niestety text jest za d\x81"
+                  "0\x92"
+                  "0ugi (najwy\x81"
+                  "0\x97"
+                  "4ej 63 znaki)\r\n"},
+        // Reads that fail at once, with a key pending out of canonical mode, end the input:
+        // the answer to no word, and no spinning.
+        TypedCase{"a background group with SIGTTIN ignored cannot read",
+                  utf8,
+                  "c",
+                  "Nie podano textu do konwersji\r\n",
+                  {.readMin = 1, .background = Background::sigttinIgnored}},
+        TypedCase{"a background group with SIGTTIN blocked cannot read",
+                  utf8,
+                  "c",
+                  "Nie podano textu do konwersji\r\n",
+                  {.readMin = 1, .background = Background::sigttinBlocked}},
+        TypedCase{"an orphaned background group cannot read",
+                  utf8,
+                  "c",
+                  "Nie podano textu do konwersji\r\n",
+                  {.readMin = 1, .background = Background::orphaned}},
+        TypedCase{"a terminal opened for writing only cannot be read",
+                  utf8,
+                  "c",
+                  "Nie podano textu do konwersji\r\n",
+                  {.readMin = 1, .inputWriteOnly = true}}),
     caseName<TypedCase>);
 
 // Standard input a pipe, standard output the terminal: the pipe's bytes are the program's own,
@@ -285,6 +367,8 @@ TEST_F(TerminalSession, PipeInTerminalOut)
 struct WaitCase {
     const char* shows;
     Setting setting;
+    // Another process turns canonical mode on half a second in, while a read waits.
+    bool turnsCanonical = false;
 };
 
 class Waiting : public TerminalSession, public testing::WithParamInterface<WaitCase> {};
@@ -293,7 +377,14 @@ TEST_P(Waiting, ProgramStillWaitsForTheUser)
 {
     start(GetParam().setting);
     ASSERT_TRUE(waitFor(prompt)) << screen_;
-    std::this_thread::sleep_for(1500ms);
+    std::this_thread::sleep_for(500ms);
+    if (GetParam().turnsCanonical) {
+        termios mode{};
+        ASSERT_EQ(tcgetattr(terminal_, &mode), 0);
+        mode.c_lflag |= ICANON;
+        ASSERT_EQ(tcsetattr(terminal_, TCSANOW, &mode), 0);
+    }
+    std::this_thread::sleep_for(1000ms);
     writeTo(terminal_, "carbon\r");
     EXPECT_TRUE(waitFor("Gotowe!\r\n\r\nCa Rb O N ")) << screen_;
     EXPECT_TRUE(isRunningIdle(pid_));
@@ -303,7 +394,11 @@ INSTANTIATE_TEST_SUITE_P(
     Terminal, Waiting,
     testing::Values(WaitCase{"left non-blocking", {.nonBlocking = true}},
                     WaitCase{"not canonical, min 0 time 0", {.readMin = 0, .readTime = 0}},
-                    WaitCase{"not canonical, min 0 time 10", {.readMin = 0, .readTime = 10}}),
+                    WaitCase{"not canonical, min 0 time 10", {.readMin = 0, .readTime = 10}},
+                    // The read that then comes back empty was made out of canonical mode.
+                    WaitCase{"canonical mode turned on while a read waits",
+                             {.readMin = 0, .readTime = 10},
+                             true}),
     caseName<WaitCase>);
 
 }  // namespace
