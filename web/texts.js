@@ -10,8 +10,8 @@ export const quote = (text) => `„${text}”`;
 export const more = "…";
 
 // The player's sentences, one for each kind of step of the search. round is 1 (two-letter
-// symbols) or 2 (one-letter ones); sought is the quoted characters the round looks for, here
-// the quoted character being covered.
+// symbols) or 2 (one-letter ones); sought is the quote characters the round looks for, here
+// the quote character being covered.
 export const sentences = {
   start: (place, here) => `${place}. znak słowa: ${here}, ostatni. Szukam dla niego symbolu.`,
   startWithNext: (place, here, pair) =>
@@ -175,7 +175,7 @@ export const lessonTexts = Object.freeze({
   plainOffer: (plain) => "Wpisz " + quote(plain),
 
   // What the console does with what the field holds.
-  foreign: (runs, count) => (count === 1 ? "Znak " : "Znaki ") + runs.map(quoted).join(", ") +
+  foreign: (runs, count) => (count === 1 ? "Znak " : "Znaki ") + runs.map(quote).join(", ") +
     (count === 1 ? " nie należy" : " nie należą") + " do strony kodowej 852, której używa program, więc program " +
     "dostaje " + (count === 1 ? "w jego miejscu „?”." : "w ich miejscu „?”, jeden za każdy znak."),
   oneWord: (word, rest) => "Program czyta jedno słowo: " + quote(word) + ". Resztę, " + quote(rest) +

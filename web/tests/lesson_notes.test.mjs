@@ -4,8 +4,6 @@
 import {test} from "node:test";
 import assert from "node:assert/strict";
 import {execFileSync} from "node:child_process";
-import path from "node:path";
-import {fileURLToPath} from "node:url";
 import {plainOutcome, plainSuggestion, withoutPolishLetters} from "../plain_letters.js";
 import {foreignNote, oneWordNote} from "../input_notes.js";
 import {runOf, symbols, tool} from "./lesson_native.mjs";
