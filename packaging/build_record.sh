@@ -10,16 +10,20 @@
 # "host PACKAGE VERSION". TREE is a tree of packaging/make_sysroot.sh.
 set -euo pipefail
 source "$(dirname "$0")/versions.env"
+source "$(dirname "$0")/architectures.sh"
 mode=$1
 record=$2
 shift 2
 
-# What builds the packages: the Linux programs' compiler and linkers, the Windows cross
-# compiler, emscripten and esbuild for the page, and the tools that pack and compress.
-host_packages=(clang-$QUILLOMAT_CLANG_MAJOR libclang-common-$QUILLOMAT_CLANG_MAJOR-dev
-               binutils-x86-64-linux-gnu binutils-aarch64-linux-gnu
-               g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
-               emscripten esbuild cmake ninja-build dpkg-dev gzip python3)
+# What builds the packages: the Linux programs' compiler and linkers (Debian's
+# binutils-TRIPLE for each architecture, "_" written "-"), the Windows cross compiler,
+# emscripten and esbuild for the page, and the tools that pack and compress.
+host_packages=("clang-$QUILLOMAT_CLANG_MAJOR" "libclang-common-$QUILLOMAT_CLANG_MAJOR-dev")
+for arch in $(architectures); do
+  host_packages+=("binutils-$(architecture_name "$arch" target | tr _ -)")
+done
+host_packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
+                emscripten esbuild cmake ninja-build dpkg-dev gzip python3)
 
 # The lines of the record for this machine and these trees, sorted.
 lines() {

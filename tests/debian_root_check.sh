@@ -10,9 +10,9 @@
 #   on standard error;
 #   with --lintian, the system's lintian, installed there, with --pedantic and its
 #   informational tags: it may report no tag that this machine's lintian does not.
-# On an arm64 system, its own programs (apt, dpkg, tmux, man) run under qemu through
-# binfmt_misc (tests/qemu_binfmt.sh), and Quillomat's program through qemu-aarch64-static,
-# called by name.
+# On a system of another architecture than this machine's (packaging/architectures.txt),
+# its own programs (apt, dpkg, tmux, man) run under qemu through binfmt_misc
+# (tests/qemu_binfmt.sh), and Quillomat's program through qemu-NAME-static, called by name.
 # Usage: tests/in_debian_root.sh TREE bash tests/debian_root_check.sh [--lintian] PACKAGE_DIR PROGRAM_TESTS LINUX_BUILD
 set -euo pipefail
 lintian=false
@@ -49,10 +49,12 @@ arch=$(in_root dpkg --print-architecture)
 system="Debian $(cat "$root/etc/debian_version") ($arch)"
 # The pipe tests start each program through this runner, in the root.
 runner=$logs/in_root
-if [ "$arch" = arm64 ]; then
-  cp "$(command -v qemu-aarch64-static)" "$root/usr/bin/"
-  runner=$logs/qemu-aarch64-static-in-root
-  printf '#!/bin/sh\nexec chroot %q /usr/bin/qemu-aarch64-static "$@"\n' "$root" >"$runner"
+source "$source_dir/packaging/architectures.sh"
+if architecture_is_foreign "$arch"; then
+  qemu=qemu-$(architecture_name "$arch" qemu)-static
+  cp "$(command -v "$qemu")" "$root/usr/bin/"
+  runner=$logs/$qemu-in-root
+  printf '#!/bin/sh\nexec chroot %q /usr/bin/%s "$@"\n' "$root" "$qemu" >"$runner"
   chmod +x "$runner"
 fi
 pipe_tests() {
