@@ -43,6 +43,7 @@ else
     { tail -n 20 "$partial.log" >&2; echo "make_sysroot.sh: debootstrap failed (log: $partial.log)" >&2; exit 1; }
   for deb in "$partial"/var/cache/apt/archives/*.deb; do
     dpkg-deb -x "$deb" "$partial"
+    # shellcheck disable=SC2016 # dpkg-deb's own ${Field} placeholders
     dpkg-deb --show --showformat='${Package} ${Version} ${Architecture}\n' "$deb"
   done | LC_ALL=C sort >"$partial/.packages"
   rm -f "$partial/dev/ptmx"

@@ -32,6 +32,7 @@ fail() {
   exit 1
 }
 fact() {
+  # shellcheck disable=SC1091 # written by the build, not in the source tree
   (. "$linux_build/package_facts.sh" && printf '%s' "${!1:?no $1 in $linux_build/package_facts.sh}")
 }
 in_root() {
@@ -39,9 +40,9 @@ in_root() {
 }
 # Installs packages in the root with apt, from the mirror in its sources.list.
 apt_install() {
-  in_root apt-get update -q >"$logs/apt.log" 2>&1 &&
+  { in_root apt-get update -q >"$logs/apt.log" 2>&1 &&
     in_root DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$@" \
-      >>"$logs/apt.log" 2>&1 ||
+      >>"$logs/apt.log" 2>&1; } ||
     { cat "$logs/apt.log" >&2; fail "apt-get install $* on $system"; }
 }
 
@@ -79,6 +80,7 @@ mkdir "$root/tmp/check"
 cp -r "$source_dir/tests/tmux_check.sh" "$source_dir/tests/golden" "$root/tmp/check/"
 in_root LANG=C.UTF-8 bash /tmp/check/tmux_check.sh /tmp/check/golden "$program"
 
+# shellcheck disable=SC2016 # dpkg-query's own ${Field} placeholders, here and below
 [ "$(in_root dpkg-query -W -f='${Status}' quillomat)" = 'install ok installed' ] ||
   fail "apt did not install quillomat"
 pipe_tests /usr/bin/quillomat
@@ -88,6 +90,7 @@ page=$(in_root LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -P cat quillomat 2>"$lo
 grep -q 'spell a word with the symbols of the chemical elements' <<<"$page" ||
   fail "man quillomat shows no page of quillomat: $page"
 bash "$source_dir/tests/man_header_check.sh" "$(fact version)" <<<"$page" || fail "man quillomat on $system"
+# shellcheck disable=SC2016
 echo "apt installs $deb, depending on $(in_root dpkg-query -W -f='${Depends}' quillomat);" \
      "/usr/bin/quillomat answers byte for byte; man quillomat shows its page, without warnings"
 
@@ -100,6 +103,7 @@ if $lintian; then
   tags <"$logs/lintian.log" >"$logs/tags.there"
   beyond=$(LC_ALL=C comm -13 "$logs/tags.here" "$logs/tags.there")
   [ -z "$beyond" ] || { cat "$logs/lintian.log" >&2; fail "lintian --pedantic on $system reports $beyond"; }
+  # shellcheck disable=SC2016
   echo "lintian $(in_root dpkg-query -W -f='${Version}' lintian) --pedantic reports no tag beyond" \
        "this machine's: $(tr '\n' ' ' <"$logs/tags.there")"
 fi

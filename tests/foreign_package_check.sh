@@ -41,6 +41,7 @@ fail() {
 }
 # fact BUILD NAME: one line of BUILD/package_facts.sh.
 fact() {
+  # shellcheck disable=SC1091 # written by the build, not in the source tree
   (. "$1/package_facts.sh" && printf '%s' "${!2:?no $2 in $1/package_facts.sh}")
 }
 # The newest glibc symbol version that the program at $1 asks for (readelf reads any
@@ -91,7 +92,7 @@ deb=$packages/$(fact "$build" deb)
 lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
   { cat "$work/lintian.log" >&2; fail "lintian reports errors or warnings"; }
 depends=$(dpkg-deb -f "$deb" Depends)
-[[ $depends =~ ^libc6\ \(\>=\ ([0-9.]+)\)$ ]] && not_newer "${BASH_REMATCH[1]}" "$glibc_floor" ||
+{ [[ $depends =~ ^libc6\ \(\>=\ ([0-9.]+)\)$ ]] && not_newer "${BASH_REMATCH[1]}" "$glibc_floor"; } ||
   fail "the package depends on '$depends', not on libc6 $glibc_floor or older"
 diff <(dpkg-deb -c "$packages/$(fact "$native_build" deb)" | awk '{ print $1, $NF }') \
   <(dpkg-deb -c "$deb" | awk '{ print $1, $NF }') >&2 || fail "the package holds other files than the $native one"
