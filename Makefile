@@ -174,7 +174,8 @@ package: package-linux-build package-linux-arm64-build package-windows-build pac
 
 # The programs in the packages go through the debug build's pipe tests, here, on Debian 11
 # and on Debian 13 (the arm64 ones under qemu, there on an arm64 Debian 11), and the web
-# zip's page through the browser tests.
+# zip's page through the browser tests. The source tree is also built, tested and installed
+# without a preset, here and on Debian 11 with its own CMake and g++.
 PROGRAM_TESTS := build/debug/tests/quillomat_program_tests
 
 package-check: package debug-build wine-prefix $(WEB_NODE_MODULES) arm64-test-root debian13-test-root
@@ -183,6 +184,8 @@ package-check: package debug-build wine-prefix $(WEB_NODE_MODULES) arm64-test-ro
 	  bash tests/debian_root_check.sh build/packages $(PROGRAM_TESTS) build/package-linux
 	bash tests/in_debian_root.sh $(DEBIAN13_TEST_ROOT) \
 	  bash tests/debian_root_check.sh --lintian build/packages $(PROGRAM_TESTS) build/package-linux
+	bash tests/plain_build_check.sh
+	bash tests/in_debian_root.sh $(LINUX_SYSROOT) bash tests/plain_build_check.sh
 	bash tests/arm64_check.sh build/packages $(PROGRAM_TESTS) build/package-linux-arm64 build/package-linux \
 	  $(LINUX_ARM64_SYSROOT) $(ARM64_TEST_ROOT)
 	bash web/package_check.sh build/packages
