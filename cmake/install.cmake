@@ -33,5 +33,13 @@ else()
   add_custom_target(quillomat_manual ALL DEPENDS ${manual})
 
   install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT manual)
-  install(FILES README.md LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT documents)
+  # The README without its figures and links into the source tree, which an install lacks.
+  set(readme ${CMAKE_CURRENT_BINARY_DIR}/README.md)
+  add_custom_command(OUTPUT ${readme}
+    COMMAND ${CMAKE_COMMAND} -DINPUT=${PROJECT_SOURCE_DIR}/README.md -DOUTPUT=${readme}
+            -P ${PROJECT_SOURCE_DIR}/cmake/packaged_readme.cmake
+    DEPENDS ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/cmake/packaged_readme.cmake
+    VERBATIM)
+  add_custom_target(quillomat_readme ALL DEPENDS ${readme})
+  install(FILES ${readme} LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT documents)
 endif()
