@@ -62,8 +62,8 @@ $(PRESETS:=-build): %-build:
 
 # The packages depend on the commit alone: their builds and every CPack run go through
 # $(REPRODUCIBLY) (see packaging/reproducibly.sh); normalize_packages.py takes out what CPack
-# takes from the file system it staged on (the order of entries, the .deb's Installed-Size);
-# and SHA256SUMS lists whatever packages build/packages then holds. Packages come only from
+# takes from the file system it staged on (the order of entries, the .deb's Installed-Size)
+# and puts the commit in the comments of the tarballs and zips; and SHA256SUMS lists whatever packages build/packages then holds. Packages come only from
 # the package-* builds, which no test shares, so no build made another way reaches a
 # package. The Linux program is built against a Debian 11 tree, made once under build/ (as
 # root), which the package-linux toolchain finds through QUILLOMAT_SYSROOT.
@@ -167,7 +167,8 @@ package: package-linux-build package-linux-arm64-build package-windows-build pac
 	$(REPRODUCIBLY) cpack --preset linux-arm64
 	$(REPRODUCIBLY) cpack --preset windows
 	$(REPRODUCIBLY) cpack --preset web
-	$(REPRODUCIBLY) python3 packaging/normalize_packages.py build/packages
+	$(REPRODUCIBLY) python3 packaging/normalize_packages.py build/packages \
+	  "Quillomat commit $$(bash packaging/build_record.sh commit)"
 	bash packaging/build_record.sh write build/packages/BUILD-RECORD $(LINUX_SYSROOT) $(LINUX_ARM64_SYSROOT)
 	cd build/packages && find . -maxdepth 1 -type f ! -name SHA256SUMS -printf '%P\n' | LC_ALL=C sort | \
 	  xargs -r sha256sum >SHA256SUMS

@@ -6,6 +6,7 @@
 # names each package that differs, before it compares bytes.
 #   build_record.sh write RECORD TREE...     writes RECORD
 #   build_record.sh compare RECORD TREE...   fails naming each difference from RECORD
+#   build_record.sh commit                   prints the commit, as the record names it
 # A line is "commit ID", the commit the packages were built from ("-modified" after it when
 # the clone held changes not committed, "unknown" away from git), "tree ARCH PACKAGE VERSION"
 # (ARCH the tree's architecture) or "host PACKAGE VERSION". TREE is a tree of
@@ -13,8 +14,8 @@
 set -euo pipefail
 source "$(dirname "$0")/versions.env"
 mode=$1
-record=$2
-shift 2
+record=${2:-}
+shift $(($# < 2 ? $# : 2))
 
 # What builds the packages: the Linux programs' compiler and linkers, the Windows cross
 # compiler, emscripten for the page, and the tools that pack and compress.
@@ -52,6 +53,9 @@ lines() {
 }
 
 case $mode in
+  commit)
+    commit
+    ;;
   write)
     {
       echo "# What built the packages beside this file: the commit of Quillomat, and the packages"
