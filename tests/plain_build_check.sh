@@ -4,7 +4,9 @@
 # every test, and `DESTDIR=... cmake --install`; then checks that the staged prefix holds
 # exactly the program, the man page, the documents, the converter's library and headers and
 # its CMake package, and that tests/consumer finds that package with
-# find_package(quillomat 1.0 CONFIG REQUIRED), builds and runs.
+# find_package(quillomat 1.0 CONFIG REQUIRED), builds and runs; and that tests/consumer,
+# pulling the tree in with add_subdirectory and QUILLOMAT_INSTALL set, installs the
+# converter's package alone.
 # Usage: tests/plain_build_check.sh
 #   here, with this machine's CMake and compiler; or
 #   tests/in_debian_root.sh TREE bash tests/plain_build_check.sh
@@ -94,3 +96,18 @@ grep -q "^quillomat_DIR:PATH=$prefix/lib/cmake/quillomat\$" "$work/consumer/CMak
 step "building the consumer" cmake --build "$work/consumer"
 "$work/consumer/consumer" || fail "the consumer against the staged prefix"
 "$work/consumer/shared_consumer" || fail "the consumer's shared library against the staged prefix"
+
+# Pulled in with add_subdirectory, Quillomat installs nothing unless the project sets
+# QUILLOMAT_INSTALL; then it installs the converter's files, and nothing of the program.
+pulled=$work/pulled
+step "configuring a project that pulls Quillomat in" cmake -S "$source_dir/tests/consumer" \
+  -B "$pulled" -DQUILLOMAT_FROM=subdirectory -DQUILLOMAT_SOURCE="$source_dir" \
+  -DCMAKE_BUILD_TYPE=Release -DQUILLOMAT_INSTALL=ON
+step "building it" cmake --build "$pulled"
+step "installing it" env DESTDIR="$pulled-stage" cmake --install "$pulled"
+mkdir -p "$pulled-stage/usr/local"
+installed=$(cd "$pulled-stage/usr/local" && find . -type f -printf '%P\n' | LC_ALL=C sort)
+[ "$installed" = "$(grep -E '^(include|lib)/' <<<"$expected")" ] ||
+  fail "a project with QUILLOMAT_INSTALL set installs these files of Quillomat:
+$installed"
+echo "a project that pulls Quillomat in and sets QUILLOMAT_INSTALL installs the converter's package"
