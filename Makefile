@@ -78,8 +78,8 @@ $(PRESETS:=-build): %-build:
 
 # The packages depend on the commit alone: their builds and every CPack run go through
 # $(REPRODUCIBLY) (see packaging/reproducibly.sh); normalize_packages.py takes out what CPack
-# takes from the file system it staged on (the order of entries, the .deb's Installed-Size);
-# and SHA256SUMS lists whatever packages build/packages then holds. Packages come only from
+# takes from the file system it staged on (the order of entries, the .deb's Installed-Size)
+# and puts the commit in the comments of the tarballs and zips; and SHA256SUMS lists whatever packages build/packages then holds. Packages come only from
 # the package-* builds, which no test shares, so no build made another way reaches a
 # package. The Linux program is built against a Debian 11 tree, made once under build/ (as
 # root), which the package-linux toolchain finds through QUILLOMAT_SYSROOT.
@@ -185,7 +185,8 @@ package: package-linux-build $(FOREIGN_ARCHITECTURES:%=package-linux-%-build) pa
 	for arch in $(FOREIGN_ARCHITECTURES); do $(REPRODUCIBLY) cpack --preset linux-$$arch || exit 1; done
 	$(REPRODUCIBLY) cpack --preset windows
 	$(REPRODUCIBLY) cpack --preset web
-	$(REPRODUCIBLY) python3 packaging/normalize_packages.py build/packages
+	$(REPRODUCIBLY) python3 packaging/normalize_packages.py build/packages \
+	  "Quillomat commit $$(bash packaging/build_record.sh commit)"
 	bash packaging/build_record.sh write build/packages/BUILD-RECORD $(LINUX_SYSROOT) \
 	  $(foreach arch,$(FOREIGN_ARCHITECTURES),$(LINUX_$(call upper,$(arch))_SYSROOT))
 	cd build/packages && find . -maxdepth 1 -type f ! -name SHA256SUMS -printf '%P\n' | LC_ALL=C sort | \
@@ -193,7 +194,8 @@ package: package-linux-build $(FOREIGN_ARCHITECTURES:%=package-linux-%-build) pa
 
 # The programs in the packages go through the debug build's pipe tests, here, on Debian 11
 # and on Debian 13 (the other architectures' ones under qemu, there on a Debian 11 of their
-# own), and the web zip's page through the browser tests.
+# own), and the web zip's page through the browser tests. The source tree is also built,
+# tested and installed without a preset, here and on Debian 11 with its own CMake and g++.
 PROGRAM_TESTS := build/debug/tests/quillomat_program_tests
 
 package-check: package debug-build wine-prefix $(WEB_NODE_MODULES) $(FOREIGN_ARCHITECTURES:%=%-test-root) \
@@ -203,6 +205,8 @@ package-check: package debug-build wine-prefix $(WEB_NODE_MODULES) $(FOREIGN_ARC
 	  bash tests/debian_root_check.sh build/packages $(PROGRAM_TESTS) build/package-linux
 	bash tests/in_debian_root.sh $(DEBIAN13_TEST_ROOT) \
 	  bash tests/debian_root_check.sh --lintian build/packages $(PROGRAM_TESTS) build/package-linux
+	bash tests/plain_build_check.sh
+	bash tests/in_debian_root.sh $(LINUX_SYSROOT) bash tests/plain_build_check.sh
 	$(foreach arch,$(FOREIGN_ARCHITECTURES),bash tests/foreign_package_check.sh $(arch) build/packages \
 	  $(PROGRAM_TESTS) build/package-linux-$(arch) build/package-linux \
 	  $(LINUX_$(call upper,$(arch))_SYSROOT) $($(call upper,$(arch))_TEST_ROOT) &&) true

@@ -108,8 +108,15 @@ case "${1:-}" in
     absent=$(missing "$@")
     if [ -n "$absent" ]; then
       absent=$(printf '%s' "$absent" | tr '\n' ' ')
+      # apt finds a package of another architecture (libc6:arm64) only once dpkg takes that
+      # architecture and apt has read its package lists.
+      install=""
+      for foreign in $(printf '%s\n' $absent | sed -n 's/^[^:]*:\([a-z0-9]*\)$/\1/p' | sort -u); do
+        install+="dpkg --add-architecture $foreign && "
+      done
+      [ -z "$install" ] || install+="apt-get update && "
       echo "make $* needs these Debian packages, which are not installed: $absent" \
-           "(apt-get install $absent)" >&2
+           "(${install}apt-get install $absent)" >&2
       exit 1
     fi
     ;;

@@ -43,6 +43,28 @@ unlisted=$(cd "$packages" && LC_ALL=C comm -23 <(LC_ALL=C ls -A | grep -vx SHA25
 [ -z "$unlisted" ] || fail "SHA256SUMS leaves out $unlisted"
 echo "SHA256SUMS lists every file in $packages, and each matches"
 
+echo "== the commit"
+commit=$(sed -n 's/^commit //p' "$packages/BUILD-RECORD")
+[ "$commit" = "$(bash "$source_dir/packaging/build_record.sh" commit)" ] ||
+  fail "BUILD-RECORD names commit '$commit', not the one the packages were built from"
+# The tarballs in their gzip comment and the zips in their archive comment.
+python3 - "$packages" "Quillomat commit $commit" <<'EOF' || fail "the packages' comments"
+import os, sys, zipfile
+packages, expected = sys.argv[1], sys.argv[2].encode()
+for name in sorted(os.listdir(packages)):
+    path = os.path.join(packages, name)
+    if name.endswith(".zip"):
+        comment = zipfile.ZipFile(path).comment
+    elif name.endswith(".tar.gz"):
+        header = open(path, "rb").read(200)
+        comment = header[10:].split(b"\0")[0] if header[3] == 0x10 else b""
+    else:
+        continue
+    if comment != expected:
+        sys.exit(f"{name} carries the comment {comment!r}, not {expected!r}")
+EOF
+echo "BUILD-RECORD, the tarballs and the zips name commit $commit"
+
 echo "== the Windows zip"
 zip=$packages/$(fact "$windows_build" zip)
 unzip -q "$zip" -d "$work/zip"
@@ -107,6 +129,11 @@ listing=$(tar -tzf "$tarball")
 grep -qx "$folder/" <<<"$listing" || fail "the tarball has no entry for its folder $folder/"
 binary=$work/tar/$folder/bin/quillomat
 pipe_tests "$binary"
+# Every link in its README to a file, such as a figure, finds that file in the tarball.
+readme=$work/tar/$folder/share/doc/quillomat/README.md
+missing=$({ grep -oE '\]\([^):#]+\)' "$readme" || true; } | sed 's/^](\(.*\))$/\1/' |
+          while read -r target; do [ -e "$(dirname "$readme")/$target" ] || echo "$target"; done)
+[ -z "$missing" ] || fail "the tarball's README links to files it does not hold:" $missing
 readelf -d "$binary" | grep -E 'NEEDED.*(libstdc\+\+|libgcc_s)' && fail "bin/quillomat needs the C++ runtime"
 sections=$(readelf -S "$binary")
 grep -qE '\.symtab|\.debug' <<<"$sections" && fail "bin/quillomat is not stripped"
