@@ -11,7 +11,7 @@
 #   make fuzz     each fuzz target for FUZZ_SECONDS (default 60), or to FUZZ_RUNS executions,
 #                 on FUZZ_JOBS workers (default 1)
 #   make lint     clang-tidy and clang-format over the project's code, eslint over the page's
-#                 scripts, flake8 over the Python files
+#                 scripts, flake8 over the Python files, shellcheck over the shell scripts
 #   make bench    the converter benchmark, the endless words, and the whole program against a
 #                 minimal one
 #   make package  the release packages into build/packages: the Windows zip, the Linux
@@ -165,6 +165,7 @@ lint: sanitize-build windows-build $(WEB_NODE_MODULES)
 	clang-format-$(QUILLOMAT_CLANG_MAJOR) --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
 	cd web && node_modules/.bin/eslint .
 	flake8 $$(git ls-files '*.py')
+	shellcheck $$(git ls-files '*.sh') .ci/run
 
 large-word: release-build
 	python3 bench/large_word.py build/release/quillomat 3

@@ -27,6 +27,7 @@ expanded_list() {
     foreign+=("$arch:$(architecture_name "$arch" target | tr _ -)")
   done
   sed -e 's/#.*//' "$list" | while IFS=: read -r target packages; do
+    # shellcheck disable=SC2016 # the list's own ${FOREIGN_...} placeholders, here and below
     if [[ $target == *'${FOREIGN_'* ]]; then
       for arch in "${foreign[@]}"; do
         fill "$arch" "$target:$packages"
@@ -35,6 +36,7 @@ expanded_list() {
     else
       printf '%s:' "$target"
       for package in $packages; do
+        # shellcheck disable=SC2016
         if [[ $package == *'${FOREIGN_'* ]]; then
           for arch in "${foreign[@]}"; do
             printf ' '
@@ -49,6 +51,7 @@ expanded_list() {
   done
 }
 # fill DEBIAN:TARGET TEXT: TEXT with that architecture's names in place of the placeholders.
+# shellcheck disable=SC2016 # the list's own placeholders
 fill() {
   local text=${2//'${FOREIGN_DEBIAN}'/${1%%:*}}
   printf '%s' "${text//'${FOREIGN_TARGET}'/${1#*:}}"
@@ -111,6 +114,7 @@ case "${1:-}" in
       # apt finds a package of another architecture (libc6:arm64) only once dpkg takes that
       # architecture and apt has read its package lists.
       install=""
+      # shellcheck disable=SC2086 # one package a word
       for foreign in $(printf '%s\n' $absent | sed -n 's/^[^:]*:\([a-z0-9]*\)$/\1/p' | sort -u); do
         install+="dpkg --add-architecture $foreign && "
       done

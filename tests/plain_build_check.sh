@@ -27,9 +27,9 @@ if [ -n "${QUILLOMAT_ROOT:-}" ]; then
     chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root "$@"
   }
   system="Debian $(cat "$root/etc/debian_version")"
-  in_root apt-get update -q >"$logs/apt.log" 2>&1 &&
+  { in_root apt-get update -q >"$logs/apt.log" 2>&1 &&
     in_root DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
-      cmake make g++ libgtest-dev locales >>"$logs/apt.log" 2>&1 ||
+      cmake make g++ libgtest-dev locales >>"$logs/apt.log" 2>&1; } ||
     { cat "$logs/apt.log" >&2; fail "apt-get install on $system"; }
   # The tree as a clone holds it: what git tracks, and any file not yet added, without the
   # build folders.
@@ -64,6 +64,7 @@ echo "== configure, build, test and install without a preset, with $(cmake --ver
 unset CMAKE_GENERATOR
 step "configuring" cmake -S "$source_dir" -B "$build" -DCMAKE_BUILD_TYPE=Release
 step "building" cmake --build "$build" -j "$(nproc)"
+# shellcheck disable=SC2016 # expanded by the inner bash
 step "the tests" bash -c 'cd "$1" && ctest -j "$(nproc)" --output-on-failure' - "$build"
 grep -E '^[0-9]+% tests passed' "$log" | tail -n 1
 step "installing" env DESTDIR="$stage" cmake --install "$build"
