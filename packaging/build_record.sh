@@ -20,13 +20,13 @@ shift $(($# < 2 ? $# : 2))
 
 # What builds the packages: the Linux programs' compiler and linkers (Debian's
 # binutils-TRIPLE for each architecture, "_" written "-"), the Windows cross compiler,
-# emscripten and esbuild for the page, and the tools that pack and compress.
+# emscripten, esbuild and node for the page, and the tools that pack and compress.
 host_packages=("clang-$QUILLOMAT_CLANG_MAJOR" "libclang-common-$QUILLOMAT_CLANG_MAJOR-dev")
 for arch in $(architectures); do
   host_packages+=("binutils-$(architecture_name "$arch" target | tr _ -)")
 done
 host_packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
-                emscripten esbuild cmake ninja-build dpkg-dev gzip python3)
+                emscripten esbuild nodejs cmake ninja-build dpkg-dev gzip python3)
 
 # The commit of the source tree this script is in.
 commit() {
