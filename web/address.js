@@ -36,14 +36,13 @@ export function hashOf(text, read, wordStart) {
   return encoded ? "#" + encoded : "";
 }
 
-// The address carries hash, replacing the current entry of the history, whose state (the
-// entry's name, see session_text.js) stays.
+// The address carries hash, replacing the current entry of the history.
 export function rememberInAddress(hash) {
   if (location.hash !== hash) {
     // A browser that refuses the change, having had too many, throws; the address then
     // stays as it was until the next change.
     try {
-      history.replaceState(history.state, "", hash || location.pathname + location.search);
+      history.replaceState(null, "", hash || location.pathname + location.search);
     } catch (error) {
       console.info("The address is not updated: " + error.message);
     }

@@ -6,7 +6,7 @@ import {covering, departure, uncovered} from "./covering.js";
 import {elementName} from "./element_names.js";
 import {notesOf} from "./notes.js";
 import {makeNotesView} from "./notes_view.js";
-import {entryName, keepHash, keptHash} from "./session_text.js";
+import {keepHash, keptHash} from "./session_text.js";
 import {decisionsOf, sentenceOf, showNul, stepsOf} from "./steps.js";
 import {linkTexts, player as playerTexts, share as shareTexts} from "./texts.js";
 import {splitView, withView} from "./view_address.js";
@@ -40,11 +40,10 @@ function initialState() {
     addressHash: location.hash,
     // The result as text, for the button that copies it.
     resultText: "",
-    // The text that the address carries ({text, read, wordStart}), the name of the history's
-    // entry that the address is kept for (session_text.js), the player's mode (a step-mode
-    // value: comparison, decision, predict or spell) and whether the page is presenting.
+    // The text that the address carries ({text, read, wordStart}), the player's mode (a
+    // step-mode value: comparison, decision, predict or spell) and whether the page is
+    // presenting.
     addressText: {text: "", read: 0, wordStart: 0},
-    entry: "",
     stepMode: "comparison",
     presenting: false,
   };
@@ -165,7 +164,7 @@ function followAddress(shown) {
   const {state} = shown;
   const {text, read, wordStart} = state.addressText;
   const hash = withView(hashOf(text, read, wordStart), viewOf(shown));
-  keepHash(state.entry, hash);
+  keepHash(hash);
   clearTimeout(state.addressTimer);
   state.remember = () => {
     clearTimeout(state.addressTimer);
@@ -464,11 +463,9 @@ function openHash(shown, hash) {
   followAddress(shown);
 }
 
-// The address's text answered, and its view shown: the hash changed from outside, and with
-// it, for a new entry of the history, the entry that the address is kept for.
+// The address's text answered, and its view shown: the hash changed from outside.
 function fromAddress(shown) {
   shown.state.addressHash = location.hash;
-  shown.state.entry = entryName();
   openHash(shown, location.hash);
 }
 
@@ -477,10 +474,9 @@ function start(converter) {
                  state: initialState()};
   listen(shown);
   shown.views.enable();
-  // A reload of this entry of the history opens what the address was to hold, which can be
-  // ahead of the address when it was paced.
-  shown.state.entry = entryName();
-  const hash = keptHash(shown.state.entry) ?? location.hash;
+  // A reload opens what the address was to hold, which can be ahead of the address when it
+  // was paced.
+  const hash = keptHash() ?? location.hash;
   const text = textFromAddress(hash);
   shown.views.field.value = fieldText(text);
   update(shown, text);
