@@ -1,6 +1,7 @@
 // The address: the text the page answers, carried in its hash, so that a link or a reload
 // opens the same answer; written as the text changes, read when the page opens and when the
-// hash changes from outside.
+// hash changes from outside. The view that may follow the text is view_address.js's.
+import {splitView} from "./view_address.js";
 
 // The longest hash the page writes, in characters of its percent-encoding, and the most
 // blanks before the word that a shortened one keeps.
@@ -35,9 +36,8 @@ export function hashOf(text, read, wordStart) {
   return encoded ? "#" + encoded : "";
 }
 
-// The address carries the text, replacing the current entry of the history.
-export function rememberInAddress(text, read, wordStart) {
-  const hash = hashOf(text, read, wordStart);
+// The address carries hash, replacing the current entry of the history.
+export function rememberInAddress(hash) {
   if (location.hash !== hash) {
     // A browser that refuses the change, having had too many, throws; the address then
     // stays as it was until the next change.
@@ -55,10 +55,10 @@ export function fieldText(text) {
   return text.replace(/[\n\r]/g, " ");
 }
 
-// The text that the address carries. A run of escapes that is not UTF-8, and a "%" that
-// starts no escape, stay as typed; the rest of the address still decodes.
-export function textFromAddress() {
-  return location.hash.slice(1).replace(/(?:%[0-9A-Fa-f]{2})+/g, (run) => {
+// The text that the hash carries, the address's by default. A run of escapes that is not
+// UTF-8, and a "%" that starts no escape, stay as typed; the rest of the address still decodes.
+export function textFromAddress(hash = location.hash) {
+  return splitView(hash).textHash.slice(1).replace(/(?:%[0-9A-Fa-f]{2})+/g, (run) => {
     try {
       return decodeURIComponent(run);
     } catch {

@@ -29,8 +29,11 @@ if [ "$actual" != "$expected" ]; then
 fi
 version=${name#quillomat-}
 version=${version%-web}
-head -n 1 "$unpacked/$name/README.txt" | grep -qx $'\xEF\xBB\xBF'"Quillomat $version in a web page" ||
-  { echo "README.txt does not start with a byte order mark and Quillomat $version" >&2; exit 1; }
+# Polish first, then English.
+head -n 1 "$unpacked/$name/README.txt" | grep -qx $'\xEF\xBB\xBF'"Quillomat $version na stronie internetowej" ||
+  { echo "README.txt does not start with a byte order mark and its Polish title for $version" >&2; exit 1; }
+grep -qx "Quillomat $version in a web page" "$unpacked/$name/README.txt" ||
+  { echo "README.txt has no English part for $version" >&2; exit 1; }
 echo "$zip: $name/ with the page, README.txt and LICENSE.txt"
 
 cd "$source_dir/web"

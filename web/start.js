@@ -1,11 +1,15 @@
 // Start-up: the converter loaded, the views made, the page's state, and what each event does
 // to it. The functions below take the page as shown: {converter, views, state}.
-import {addressWait, fieldText, rememberInAddress, textFromAddress} from "./address.js";
+import {addressWait, fieldText, hashOf, rememberInAddress, textFromAddress} from "./address.js";
 import {loadConverter, publish} from "./bridge.js";
 import {covering, departure, uncovered} from "./covering.js";
 import {elementName} from "./element_names.js";
-import {decisionsOf, sentenceOf, stepsOf} from "./steps.js";
-import {player as playerTexts, share as shareTexts} from "./texts.js";
+import {notesOf} from "./notes.js";
+import {makeNotesView} from "./notes_view.js";
+import {keepHash, keptHash} from "./session_text.js";
+import {decisionsOf, sentenceOf, showNul, stepsOf} from "./steps.js";
+import {linkTexts, player as playerTexts, share as shareTexts} from "./texts.js";
+import {splitView, withView} from "./view_address.js";
 import {drawFailure, makeViews} from "./views.js";
 
 // The page's state, all of it; newWord() alone resets it, but for the address's timer.
@@ -36,6 +40,12 @@ function initialState() {
     addressHash: location.hash,
     // The result as text, for the button that copies it.
     resultText: "",
+    // The text that the address carries ({text, read, wordStart}), the player's mode (a
+    // step-mode value: comparison, decision, predict or spell) and whether the page is
+    // presenting.
+    addressText: {text: "", read: 0, wordStart: 0},
+    stepMode: "comparison",
+    presenting: false,
   };
 }
 
@@ -78,7 +88,8 @@ function explanationOf(converter, word, prefix) {
 // The result as text to share: the word, the console's answer, and on success the
 // elements with their names and atomic numbers.
 function resultText(converter, word, answer, indices) {
-  const lines = [shareTexts.word(converter.decode(word)), answer.trimEnd()];
+  // A 0 byte as the page shows it, never a raw U+0000.
+  const lines = [shareTexts.word(showNul(converter.decode(word))), showNul(answer.trimEnd())];
   if (indices !== null) {
     lines.push(indices.map((index) => shareTexts.element(converter.symbols[index], elementName(index), index + 1))
       .join(shareTexts.elementsJoiner));
@@ -136,11 +147,24 @@ function followTrace(shown) {
   }
 }
 
+// The view that the address carries: the step shown, as its number in the mode, the mode and
+// the presentation.
+function viewOf({views, state}) {
+  const step = state.stepIndex < 0 || state.run === null ? 0
+    : stopsOf(state.run, views).findLastIndex((line) => line <= state.stepIndex) + 1;
+  return {step, mode: state.stepMode, presenting: state.presenting};
+}
+
 // The address follows in the same event, once the answer is drawn, so that a reload right
 // after a keystroke keeps it (the browser takes the address to reload before the page hears
 // of it); when browsers would refuse so many changes, it follows later (addressWait), the
-// last of a run when typing pauses, and at once when the page is left or hidden.
-function followAddress(state, {text, read, wordStart}) {
+// last of a run when typing pauses, and at once when the page is left or hidden. What it is
+// to hold is kept for a reload at once, whatever the wait (session_text.js).
+function followAddress(shown) {
+  const {state} = shown;
+  const {text, read, wordStart} = state.addressText;
+  const hash = withView(hashOf(text, read, wordStart), viewOf(shown));
+  keepHash(hash);
   clearTimeout(state.addressTimer);
   state.remember = () => {
     clearTimeout(state.addressTimer);
@@ -148,7 +172,7 @@ function followAddress(state, {text, read, wordStart}) {
     // A hash set from outside since the page last looked wins over this earlier text.
     if (location.hash !== state.addressHash) return;
     state.addressTimes.push(performance.now());
-    rememberInAddress(text, read, wordStart);
+    rememberInAddress(hash);
     state.addressHash = location.hash;
   };
   const wait = addressWait(state.addressTimes, performance.now());
@@ -164,11 +188,15 @@ function followAddress(state, {text, read, wordStart}) {
 function update(shown, text = shown.views.field.value) {
   const answered = answerOf(shown.converter, text);
   drawAnswered(shown, answered);
+  const notes = notesOf(shown.converter, answered);
+  shown.notes.drawPlain(notes.plain);
+  shown.notes.drawInput(notes.input);
   resetPlayer(shown, answered);
   followTrace(shown);
   shown.state.resultText = resultText(shown.converter, answered.word, answered.answer,
                                       answered.found ? answered.conversion.symbolIndices : null);
-  followAddress(shown.state, answered);
+  shown.state.addressText = {text, read: answered.read, wordStart: answered.wordStart};
+  followAddress(shown);
 }
 
 // The player before its first step, with the whole answer lit.
@@ -205,6 +233,7 @@ function showPlace(shown, place, said) {
   if (place < 0) {
     shown.state.stepIndex = -1;
     drawIdle(shown);
+    followAddress(shown);
     return;
   }
   show(shown, stops[Math.min(place, stops.length - 1)], said);
@@ -243,6 +272,8 @@ function show(shown, index, said) {
     compared: step.kind === "comparison" || step.kind === "match" ? step.entry : -1,
   });
   if (said) views.announce(sentence);
+  // While playing, the address keeps the step where play started, until the pause.
+  if (!state.playTimer) followAddress(shown);
 }
 
 function atLastStop(shown) {
@@ -339,14 +370,6 @@ function listen(shown) {
   };
   views.traceView.addEventListener("scroll", redrawTrace);
   window.addEventListener("resize", redrawTrace);
-  // A printed page holds the whole answer, whatever step the player stands on.
-  window.addEventListener("beforeprint", () => {
-    views.markChosen(state.chosen);
-    views.showChosenUpTo(Infinity);
-  });
-  window.addEventListener("afterprint", () => {
-    if (state.stepIndex >= 0) show(shown, state.stepIndex, false);
-  });
 
   field.addEventListener("input", () => update(shown));
   window.addEventListener("hashchange", () => fromAddress(shown));
@@ -363,18 +386,32 @@ function listen(shown) {
       field.focus();
     });
   }
+  // A page opened from a file has an address that names a file of this computer.
   views.share.link.addEventListener("click", () => {
     flush();
-    copy(views, location.href, shareTexts.linkCopied);
+    copy(views, views.share.link, location.href,
+         location.protocol === "file:" ? linkTexts.fileLinkCopied : shareTexts.linkCopied);
   });
   views.share.result.addEventListener("click", () => {
-    copy(views, state.resultText, shareTexts.resultCopied);
+    copy(views, views.share.result, state.resultText, shareTexts.resultCopied);
+  });
+  for (const input of views.modeInputs) {
+    input.addEventListener("change", () => {
+      if (input.checked) state.stepMode = input.value;
+      followAddress(shown);
+    });
+  }
+  shown.notes.offer.addEventListener("click", () => {
+    field.value = shown.notes.offer.dataset.word;
+    update(shown);
+    field.focus();
   });
 }
 
 // Copies text with the clipboard API, or, where that is refused, with a selected field and
-// the older copy command; the confirmation, or the refusal, is announced politely.
-function copy(views, text, done) {
+// the older copy command; the confirmation, or the refusal, is announced politely. The
+// focus, which the selected field takes, goes back to button.
+function copy(views, button, text, done) {
   const fallback = () => {
     const area = document.createElement("textarea");
     area.value = text;
@@ -389,6 +426,7 @@ function copy(views, text, done) {
       copied = false;
     }
     area.remove();
+    button.focus();
     views.drawShareStatus(copied ? done : shareTexts.refused(text));
   };
   if (navigator.clipboard && navigator.clipboard.writeText) {
@@ -398,23 +436,51 @@ function copy(views, text, done) {
   }
 }
 
-// The address's text answered; the field shows it as it can.
-function fromAddress(shown) {
-  shown.state.addressHash = location.hash;
-  const text = textFromAddress();
-  if (text !== shown.views.field.value) {
-    shown.views.field.value = fieldText(text);
-    update(shown, text);
+// The mode of a view: its own choice of Przechodź where the page has one; predict steps by
+// decision.
+function applyMode({views, state}, {mode}) {
+  state.stepMode = mode;
+  const value = views.modeInputs.some((input) => input.value === mode) ? mode : mode === "predict" ? "decision" : "";
+  for (const input of views.modeInputs) {
+    if (input.value === value) input.checked = true;
   }
 }
 
+// The hash's text answered, and its view shown: the field shows the text as it can, and the
+// player stands on the view's step. A text already answered keeps its player where the view
+// names no other step.
+function openHash(shown, hash) {
+  const {views, state} = shown;
+  const {view} = splitView(hash);
+  const text = textFromAddress(hash);
+  state.presenting = view.presenting;
+  applyMode(shown, view);
+  if (text !== state.addressText.text) {
+    views.field.value = fieldText(text);
+    update(shown, text);
+  }
+  if (state.searchable && viewOf(shown).step !== view.step) showPlace(shown, view.step - 1, false);
+  followAddress(shown);
+}
+
+// The address's text answered, and its view shown: the hash changed from outside.
+function fromAddress(shown) {
+  shown.state.addressHash = location.hash;
+  openHash(shown, location.hash);
+}
+
 function start(converter) {
-  const shown = {converter: converter, views: makeViews(converter.symbols), state: initialState()};
+  const shown = {converter: converter, views: makeViews(converter.symbols), notes: makeNotesView(),
+                 state: initialState()};
   listen(shown);
   shown.views.enable();
-  const text = textFromAddress();
+  // A reload opens what the address was to hold, which can be ahead of the address when it
+  // was paced.
+  const hash = keptHash() ?? location.hash;
+  const text = textFromAddress(hash);
   shown.views.field.value = fieldText(text);
   update(shown, text);
+  openHash(shown, hash);
 
   // The first long trace also compiles the trace's code paths, the steps' included; a
   // short one while the page is idle does that in advance, so the first press of the

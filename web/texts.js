@@ -216,3 +216,13 @@ export const lessonTexts = Object.freeze({
   oneWord: (word, rest) => "Program czyta jedno słowo: " + quote(word) + ". Resztę, " + quote(rest) +
     ", pomija.",
 });
+
+// The link, the page opened from a file, and the marks of characters that steer the text's
+// direction.
+export const linkTexts = Object.freeze({
+  // Kopiuj link on a page opened from a file: the address names a file of this computer.
+  fileLinkCopied: "Strona jest otwarta z pliku, więc skopiowany link do niej działa tylko na tym komputerze. " +
+    "Aby podzielić się słowem, umieść stronę na serwerze WWW.",
+  // code: the character's code point, as "U+202E".
+  bidiMarkTitle: (code) => `Znak sterujący kierunkiem tekstu (${code})`,
+});

@@ -1,7 +1,9 @@
 // The page's views: the answer, the input as read, the periodic table and the player. They
 // draw what they are given and keep nothing; user text reaches the DOM only as text, never as
 // markup.
+import {hasBidiControl} from "./bidi_marks.js";
 import {elementName} from "./element_names.js";
+import {markedNodes} from "./marks_view.js";
 import {seriesPlaces, tablePlace} from "./periodic_table.js";
 import {showNul} from "./steps.js";
 import {answer as answerTexts, cellChosen, cellLabel as cellLabelText, more, player as playerTexts, reading}
@@ -301,7 +303,9 @@ export function makeViews(symbols) {
           (rest.length > unreadShown || taken.length < text.length - wordStart ? more : ""),
     };
     for (const [name, shown] of Object.entries(parts)) {
-      setText(readParts[name], showNul(shown));
+      // A character that steers the text's direction is shown as a mark, and steers nothing.
+      if (hasBidiControl(shown)) readParts[name].replaceChildren(...markedNodes(showNul(shown)));
+      else setText(readParts[name], showNul(shown));
       setHidden(readParts[name], shown === "");
     }
     setHidden(readParts.unreadSaid, parts.unread === "");

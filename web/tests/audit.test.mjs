@@ -75,6 +75,11 @@ test("axe-core: no violation loaded, answered, mid-step, after failures, on a na
         await page.fill("#step-slider", "40");
         await page.click("#trace summary");
       }],
+      ["a Polish letter, the plain word offered", {}, (page) => type(page, "bąk")],
+      ["notes on an emoji and a second word", {}, (page) => type(page, "b😀 ma kota")],
+      ["a right-to-left override as a mark", {hash: "#%E2%80%AEcarbon%20xyz"}, async () => {}],
+      ["a link's step, printed", {hash: "#carbon&krok=2&tryb=decyzje"}, (page) =>
+        page.raw.playwright.emulateMedia({media: "print"})],
     ];
     for (const [state, options, reach] of states) {
       const page = await browser.open(server.url, options);

@@ -87,7 +87,7 @@ describe("nothing ahead of time", () => {
     const state = await page.evaluate(playerState);
     assert.equal(state.text, taken(1, "Ca", "CA", 1, 3, "R"));
     assert.deepEqual([state.chosen, state.coming], [chosenOf(1), 3]);
-    // Printing mid-step prints the whole answer, and the step comes back after.
+    // Printing mid-step prints the step as the screen shows it, no more of the answer.
     const printed = await page.evaluate(() => {
       const lit = () => document.querySelectorAll("[data-chosen]").length + "/" +
         document.querySelectorAll("#answer-tiles:not([hidden]) .tile[data-coming]").length;
@@ -96,7 +96,7 @@ describe("nothing ahead of time", () => {
       window.dispatchEvent(new Event("afterprint"));
       return [during, lit()];
     });
-    assert.deepEqual(printed, ["4/0", "1/3"]);
+    assert.deepEqual(printed, ["1/3", "1/3"]);
     // A new word leaves the player: its whole answer is lit.
     await type(page, "co");
     assert.deepEqual(await page.evaluate(playerState).then((s) => [s.chosen, s.coming]), [{26: "1"}, 0]);
