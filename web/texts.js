@@ -181,3 +181,17 @@ export const lessonTexts = Object.freeze({
   oneWord: (word, rest) => "Program czyta jedno słowo: " + quote(word) + ". Resztę, " + quote(rest) +
     ", pomija.",
 });
+
+// The player in a lesson: what a screen reader hears of the answer, and the sentence that
+// ties the console's letter to the explanation's when they differ.
+export const playerLesson = Object.freeze({
+  // The elements of a success as said after the console's "Gotowe!": "Ca, wapń; Rb, rubid".
+  saidElement: (symbol, name) => symbol + ", " + name,
+  saidElementsJoiner: "; ",
+  // consoleCharacter as the console upper-cases it, at consolePlace; character, at place, is
+  // where every split stops. The console stops earlier because of its own choices.
+  stopsEarlier: (consoleCharacter, consolePlace, character, place) => "Program zatrzymał się na " +
+    quote(consoleCharacter) + " (" + ordinal(consolePlace) + " znak słowa), bo nie wraca do wcześniejszych wyborów; " +
+    "inny podział przechodzi przez " + quote(consoleCharacter) + ", ale żaden nie przechodzi przez " +
+    quote(character) + " (" + ordinal(place) + " znak słowa).",
+});
