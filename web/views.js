@@ -280,9 +280,10 @@ export function makeViews(symbols) {
   }
 
   // The console's answer shown, or hidden, its text kept, while the player stands between
-  // its first step and its last.
+  // its first step and its last; hidden, the answer's live region holds nothing of it either.
   function showAnswer(shown) {
     setHidden(answerView, !shown);
+    if (!shown) answerSaid.clear();
   }
 
   // The input as the console reads it: how many blanks it skipped (they are counted, not

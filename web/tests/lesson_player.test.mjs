@@ -66,12 +66,18 @@ describe("no spoilers", () => {
   ];
   for (const [word, mode, place, expected] of cases) {
     test(`${word} by ${mode}, at ${place}`, async () => {
-      if (await page.value("#word") !== word) await type(page, word);
+      if (await page.value("#word") !== word) {
+        await type(page, word);
+        // The answer is said first, so that it is there to be taken away mid-step.
+        await until(page, () => document.getElementById("answer-said").textContent !== "");
+      }
       await page.click(`#step-by-${mode}`);
       await page.fill("#step-slider", String(place));
       assert.deepEqual(await page.evaluate(resultShown), expected);
-      // The answer's text stays the console's, shown or not.
+      // The answer's text stays the console's, shown or not; hidden, nothing of it is left
+      // to be read in its live region.
       assert.equal(await page.text("#answer"), await page.evaluate((w) => window.quillomat.answer(w), word));
+      if (expected.answer === null) assert.equal(await page.text("#answer-said"), "");
     });
   }
 
