@@ -4,11 +4,15 @@ import {addressWait, fieldText, hashOf, rememberInAddress, textFromAddress} from
 import {loadConverter, publish} from "./bridge.js";
 import {covering, departure, uncovered} from "./covering.js";
 import {elementName} from "./element_names.js";
+import {answerSaid} from "./heard.js";
 import {notesOf} from "./notes.js";
 import {makeNotesView} from "./notes_view.js";
+import {toComparisons, toDecisions} from "./place.js";
+import {pseudocodeLine} from "./pseudocode.js";
+import {revealAt} from "./reveal.js";
 import {keepHash, keptHash} from "./session_text.js";
 import {decisionsOf, sentenceOf, showNul, stepsOf} from "./steps.js";
-import {linkTexts, player as playerTexts, share as shareTexts} from "./texts.js";
+import {linkTexts, player as playerTexts, playerLesson, share as shareTexts} from "./texts.js";
 import {splitView, withView} from "./view_address.js";
 import {drawFailure, makeViews} from "./views.js";
 
@@ -46,10 +50,17 @@ function initialState() {
     addressText: {text: "", read: 0, wordStart: 0},
     stepMode: "comparison",
     presenting: false,
+    // The word's answer (answerOf), and whether all of it is drawn: mid-step only what the
+    // search has decided so far is.
+    answered: null,
+    revealed: true,
+    // The step by comparisons that the player came from when it switched to decisions, kept
+    // so that switching back finds it (place.js), or -1.
+    placeFrom: -1,
   };
 }
 
-function newWord({converter, state}, word, chosen) {
+function newWord({converter, state}, word, chosen, answered = null) {
   clearInterval(state.playTimer);
   clearTimeout(state.traceTimer);
   state.word = word;
@@ -59,6 +70,9 @@ function newWord({converter, state}, word, chosen) {
   state.stepIndex = -1;
   state.playTimer = 0;
   state.traceTimer = 0;
+  state.answered = answered;
+  state.revealed = true;
+  state.placeFrom = -1;
 }
 
 function traceRun({converter, state}) {
@@ -77,12 +91,16 @@ function traceRun({converter, state}) {
 
 // The explanation of a failure of the word (bytes), whose search chose prefix (entry
 // indices): a covering the converter missed and where it departs, or the character that
-// stops every split.
-function explanationOf(converter, word, prefix) {
+// stops every split, and, when the console stopped earlier, at stopAt on consoleCharacter,
+// the sentence that ties the two.
+function explanationOf(converter, word, prefix, stopAt, consoleCharacter) {
   const found = covering(word, converter.symbols);
   if (found !== null) return {covering: found, departure: departure(found, prefix)};
   const place = uncovered(word, converter.symbols);
-  return {covering: null, character: converter.decode(word.subarray(place, place + 1)), place};
+  const character = converter.decode(word.subarray(place, place + 1));
+  const stopsEarlier = place > stopAt
+    ? playerLesson.stopsEarlier(consoleCharacter, stopAt + 1, character, place + 1) : null;
+  return {covering: null, character, place, stopsEarlier};
 }
 
 // The result as text to share: the word, the console's answer, and on success the
@@ -102,7 +120,8 @@ const traceFollowDelay = 200;
 
 // The console's answer to text, and what the converter makes of the word it reads: {text,
 // answer, word (bytes), read and wordStart (characters of text), conversion (null for a word
-// the converter is not given), found, and stopAt, the character that stopped it or -1}.
+// the converter is not given), found, stopAt, the character that stopped it or -1, and
+// explanation, what explains a failure or null}.
 function answerOf(converter, text) {
   const result = converter.answerBytes(text);
   const word = result.word;
@@ -112,27 +131,49 @@ function answerOf(converter, text) {
   const found = conversion !== null && conversion.found;
   // The converter stops on a 0 byte only when nothing before it was converted: then no
   // character is to blame.
-  const stopAt = conversion !== null && !found &&
-    conversion.currentChar < Array.from(conversion.upperText).length ? conversion.currentChar : -1;
+  const upper = conversion !== null ? Array.from(conversion.upperText) : [];
+  const stopAt = conversion !== null && !found && conversion.currentChar < upper.length ? conversion.currentChar : -1;
+  const explanation = stopAt >= 0
+    ? explanationOf(converter, word, conversion.symbolIndices, stopAt, upper[stopAt]) : null;
   return {text, answer: converter.decode(result.output), word, read: result.read, wordStart: result.read - word.length,
-          conversion, found, stopAt};
+          conversion, found, stopAt, explanation};
 }
 
 // The answer drawn: the console's, its tiles, what explains a failure, and the input as read.
-function drawAnswered({converter, views}, {text, answer, word, read, wordStart, conversion, found, stopAt}) {
+function drawAnswered({views}, {text, answer, read, wordStart, conversion, found, stopAt, explanation}) {
   // An empty field shows the instruction and the examples, not the console's message.
   const empty = text === "";
   views.drawStart(empty);
   views.drawAnswer(empty ? "" : answer, found ? conversion.symbolIndices : null);
+  views.showAnswer(true);
   views.drawTiles(found || stopAt >= 0 ? conversion.symbolIndices : [], stopAt >= 0);
-  views.drawExplanation(stopAt >= 0 ? explanationOf(converter, word, conversion.symbolIndices) : null);
+  views.drawExplanation(explanation);
   views.drawRead(text, read, wordStart, stopAt);
+}
+
+// What the answer shows with the player at a step (revealAt): all of it, or mid-step only
+// the symbols chosen so far under their caption, with no "Gotowe!", failure, explanation or
+// mark on the character that stops the search. The answer's text is kept, hidden.
+function drawRevealed(shown, {chosen, final, caption}) {
+  const {views, state} = shown;
+  if (final) {
+    if (!state.revealed && state.answered !== null) drawAnswered(shown, state.answered);
+    state.revealed = true;
+    return;
+  }
+  state.revealed = false;
+  const {text, read, wordStart} = state.answered;
+  views.showAnswer(false);
+  views.drawTiles(chosen, false, caption);
+  views.drawExplanation(null);
+  views.drawRead(text, read, wordStart, -1);
 }
 
 // The player set for the word, before its first step. After a failure the symbols chosen
 // before it are lit too.
-function resetPlayer(shown, {word, conversion}) {
-  newWord(shown, word, conversion !== null ? conversion.symbolIndices : []);
+function resetPlayer(shown, answered) {
+  const {word, conversion} = answered;
+  newWord(shown, word, conversion !== null ? conversion.symbolIndices : [], answered);
   shown.views.drawPlaying(false);
   drawIdle(shown);
 }
@@ -195,13 +236,18 @@ function update(shown, text = shown.views.field.value) {
   followTrace(shown);
   shown.state.resultText = resultText(shown.converter, answered.word, answered.answer,
                                       answered.found ? answered.conversion.symbolIndices : null);
+  // Said once typing pauses; a new word also empties the step's region.
+  shown.views.announceAnswer(text === "" ? "" : answerSaid(answered.answer,
+    answered.found ? answered.conversion.symbolIndices : null, shown.converter.symbols, answered.explanation));
   shown.state.addressText = {text, read: answered.read, wordStart: answered.wordStart};
   followAddress(shown);
 }
 
 // The player before its first step, with the whole answer lit.
-function drawIdle({converter, views, state}) {
+function drawIdle(shown) {
+  const {converter, views, state} = shown;
   const word = state.word;
+  drawRevealed(shown, {chosen: state.chosen, final: true, caption: null});
   views.markChosen(state.chosen);
   views.showChosenUpTo(Infinity);
   views.drawPlayerIdle(state.searchable, state.searchable
@@ -260,18 +306,21 @@ function show(shown, index, said) {
   const step = run.steps[state.stepIndex];
   const stops = stopsOf(run, views);
   const place = Math.max(0, stops.findLastIndex((line) => line <= state.stepIndex));
-  // Nothing ahead of time: only the symbols taken so far are lit, but at the last step.
-  const last = state.stepIndex === count - 1 || place === stops.length - 1;
-  views.markChosen(last ? state.chosen : run.taken.slice(0, step.chosen));
-  views.showChosenUpTo(last ? Infinity : step.chosen);
+  // Nothing ahead of time: only the symbols taken so far are lit and shown, and the whole
+  // result only from the mode's last stop.
+  const reveal = revealAt(run.steps, state.stepIndex, stops[stops.length - 1]);
+  views.markChosen(reveal.chosen);
+  drawRevealed(shown, reveal);
+  views.showChosenUpTo(Infinity);
   const sentence = sentenceOf(run.steps, state.stepIndex, run.characters, converter.symbols);
   views.drawStep({
     index: state.stepIndex, count: count, place: place, places: stops.length, decision: views.byDecision(),
     line: run.lines[state.stepIndex], sentence: sentence,
     characters: run.characters, position: step.position, letters: step.letters,
     compared: step.kind === "comparison" || step.kind === "match" ? step.entry : -1,
+    rule: pseudocodeLine(step),
   });
-  if (said) views.announce(sentence);
+  if (said) views.announce(sentence, state.stepIndex);
   // While playing, the address keeps the step where play started, until the pause.
   if (!state.playTimer) followAddress(shown);
 }
@@ -308,7 +357,8 @@ function play(shown) {
 
 function playOn(shown) {
   clearInterval(shown.state.playTimer);
-  shown.state.playTimer = setInterval(() => tick(shown), 1000 / Number(shown.views.controls.speed.value));
+  shown.state.playTimer = setInterval(() => tick(shown),
+                                      Math.round(1000 / Number(shown.views.controls.speed.value)));
 }
 
 function listen(shown) {
@@ -337,8 +387,9 @@ function listen(shown) {
   controls.slider.addEventListener("focus", reachSteps);
   controls.slider.addEventListener("pointerdown", reachSteps);
   controls.slider.addEventListener("input", () => stepTo(Number(controls.slider.value) - 1));
-  // The mode's stops change under the step shown: by decision, it moves on to the next
-  // decision; by comparison, it stays.
+  // The mode's stops change under the step shown: by decision, it moves on to the decision
+  // that holds it; back by comparison, it returns to the step it came from while that
+  // decision still holds it, else it stays on the decision's line.
   for (const input of views.modeInputs) {
     input.addEventListener("change", () => {
       if (!state.searchable) return;
@@ -346,12 +397,20 @@ function listen(shown) {
         if (state.run !== null) views.drawSliderRange(stopsOf(state.run, views).length);
         return;
       }
-      const stops = stopsOf(traceRun(shown), views);
-      const next = stops.findIndex((line) => line >= state.stepIndex);
-      if (state.playTimer) {
-        show(shown, next < 0 ? stops[stops.length - 1] : stops[next], false);
+      const {decisions} = traceRun(shown);
+      let place;
+      if (views.byDecision()) {
+        const moved = toDecisions(decisions, state.stepIndex);
+        state.placeFrom = moved.from;
+        place = moved.place;
       } else {
-        stepTo(next < 0 ? stops.length - 1 : next);
+        const at = Math.max(0, decisions.findLastIndex((line) => line <= state.stepIndex));
+        place = toComparisons(decisions, at, state.placeFrom);
+      }
+      if (state.playTimer) {
+        show(shown, views.byDecision() ? decisions[place] : place, false);
+      } else {
+        stepTo(place);
       }
     });
   }

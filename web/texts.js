@@ -125,6 +125,8 @@ export const markup = {
   nextStep: "Następny krok",
   lastStep: "Ostatni krok",
   speed: "Tempo",
+  speedThird: "1 krok co 3 sekundy",
+  speed1: "1 krok na sekundę",
   speed2: "2 kroki na sekundę",
   speed10: "10 kroków na sekundę",
   speed50: "50 kroków na sekundę",
@@ -133,6 +135,7 @@ export const markup = {
   stepBy: "Przechodź",
   byComparison: "po jednym porównaniu",
   byDecision: "po jednej decyzji",
+  ruleTitle: "Reguła programu",
   programWrites: "Program wypisuje:",
   wholeTrace: "Wszystkie wiersze, które wypisuje program",
   traceBox: "Wiersze programu",
@@ -225,4 +228,18 @@ export const linkTexts = Object.freeze({
     "Aby podzielić się słowem, umieść stronę na serwerze WWW.",
   // code: the character's code point, as "U+202E".
   bidiMarkTitle: (code) => `Znak sterujący kierunkiem tekstu (${code})`,
+});
+
+// The player in a lesson: what a screen reader hears of the answer, and the sentence that
+// ties the console's letter to the explanation's when they differ.
+export const playerLesson = Object.freeze({
+  // The elements of a success as said after the console's "Gotowe!": "Ca, wapń; Rb, rubid".
+  saidElement: (symbol, name) => symbol + ", " + name,
+  saidElementsJoiner: "; ",
+  // consoleCharacter as the console upper-cases it, at consolePlace; character, at place, is
+  // where every split stops. The console stops earlier because of its own choices.
+  stopsEarlier: (consoleCharacter, consolePlace, character, place) => "Program zatrzymał się na " +
+    quote(consoleCharacter) + " (" + ordinal(consolePlace) + " znak słowa), bo nie wraca do wcześniejszych wyborów; " +
+    "inny podział przechodzi przez " + quote(consoleCharacter) + ", ale żaden nie przechodzi przez " +
+    quote(character) + " (" + ordinal(place) + " znak słowa).",
 });

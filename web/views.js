@@ -3,8 +3,10 @@
 // markup.
 import {hasBidiControl} from "./bidi_marks.js";
 import {elementName} from "./element_names.js";
+import {makeAnnouncer} from "./heard.js";
 import {markedNodes} from "./marks_view.js";
 import {seriesPlaces, tablePlace} from "./periodic_table.js";
+import {makePseudocodeView} from "./pseudocode_view.js";
 import {showNul} from "./steps.js";
 import {answer as answerTexts, cellChosen, cellLabel as cellLabelText, more, player as playerTexts, reading}
   from "./texts.js";
@@ -59,6 +61,10 @@ export function makeViews(symbols) {
   const lineView = byId("step-line");
   const sentenceView = byId("step-text");
   const saidView = byId("step-said");
+  // The step and the answer are each said once the pupil pauses.
+  const stepSaid = makeAnnouncer(saidView);
+  const answerSaid = makeAnnouncer(byId("answer-said"));
+  const pseudocode = makePseudocodeView(byId("pseudocode"));
   const traceDetails = byId("trace");
   const traceView = byId("trace-text");
   const traceAll = traceView.firstElementChild;
@@ -236,37 +242,50 @@ export function makeViews(symbols) {
   // The tiles beside the answer, of entries indices: after a success the answer's symbols,
   // after a failure the symbols chosen before it, which a sentence introduces. One row
   // serves both, and keeps its tiles while hidden, so that a word typed and corrected
-  // changes a tile or two and lays out no others.
-  function drawTiles(indices, beforeFailure) {
-    setText(foundView, indices.length > 0 ? answerTexts.chosenBeforeFailure : answerTexts.noneChosen);
-    setHidden(foundView, !beforeFailure);
+  // changes a tile or two and lays out no others. A caption, mid-step, introduces the
+  // symbols chosen so far instead.
+  function drawTiles(indices, beforeFailure, caption = null) {
+    setText(foundView, caption !== null ? caption
+      : indices.length > 0 ? answerTexts.chosenBeforeFailure : answerTexts.noneChosen);
+    setHidden(foundView, !beforeFailure && caption === null);
     keepTiles(answerTiles, indices);
     setHidden(answerTiles, indices.length === 0);
   }
 
   // After a failure: a covering the converter missed, and from which of its symbols it
   // departs from the converter's choices, or the character that stops every split, at its
-  // place from 0; null for none of these. Its parts are made once and kept.
+  // place from 0, with stopsEarlier, the sentence that ties it to the console's earlier
+  // letter, or null; null for none of these. Its parts are made once and kept.
   const coveringPart = {view: element("p", "covering", answerTexts.coveringExists), tiles: element("span", "tiles")};
   coveringPart.view.append(coveringPart.tiles);
   const whyView = element("p", "why");
-  explainView.replaceChildren(coveringPart.view, whyView);
+  const stopsEarlierView = element("p", "why stops-earlier");
+  explainView.replaceChildren(coveringPart.view, whyView, stopsEarlierView);
   function drawExplanation(explanation) {
     if (explanation === null) {
       setHidden(explainView, true);
       return;
     }
-    const {covering, departure, character, place} = explanation;
+    const {covering, departure, character, place, stopsEarlier = null} = explanation;
     setHidden(coveringPart.view, covering === null);
     keepTiles(coveringPart.tiles, covering || [], departure);
     setText(whyView, covering !== null ? answerTexts.coveringMissed(departure + 1)
       : answerTexts.noCovering(showNul(character), place + 1));
+    setText(stopsEarlierView, stopsEarlier === null ? "" : showNul(stopsEarlier));
+    setHidden(stopsEarlierView, stopsEarlier === null);
     setHidden(explainView, false);
   }
 
   // With an empty field, the instruction and the examples instead of an answer.
   function drawStart(empty) {
     setHidden(startView, !empty);
+  }
+
+  // The console's answer shown, or hidden, its text kept, while the player stands between
+  // its first step and its last; hidden, the answer's live region holds nothing of it either.
+  function showAnswer(shown) {
+    setHidden(answerView, !shown);
+    if (!shown) answerSaid.clear();
   }
 
   // The input as the console reads it: how many blanks it skipped (they are counted, not
@@ -348,13 +367,14 @@ export function makeViews(symbols) {
     setText(lineView, "");
     setText(sentenceView, "");
     markCompared(-1);
+    pseudocode.draw(-1);
   }
 
   // Line index of count as step place of places (a decision, or each line): its line, its
-  // sentence, the word's characters with those the step concerns marked, and the entry
-  // compared or matched lit (or none for -1).
+  // sentence, the word's characters with those the step concerns marked, the entry
+  // compared or matched lit (or none for -1), and the rule's line that it carries out.
   function drawStep({index, count, place, places, decision, line, sentence, characters, position, letters,
-                     compared}) {
+                     compared, rule}) {
     setAttribute(controls.slider, "max", String(places));
     controls.slider.value = String(place + 1);
     controls.slider.setAttribute("aria-valuetext", decision ? playerTexts.decisionValue(place + 1, places)
@@ -364,6 +384,7 @@ export function makeViews(symbols) {
     lineView.replaceChildren(...withNulMarks(line));
     sentenceView.textContent = sentence;
     markCompared(compared);
+    pseudocode.draw(rule);
     wordView.replaceChildren(...characters.map((character, i) => {
       const current = i >= position && i < position + letters;
       const mark = element(current ? "mark" : "span", current ? "current" : "");
@@ -372,9 +393,22 @@ export function makeViews(symbols) {
     }));
   }
 
-  // Said once by a screen reader: the polite live region holds the sentence given.
-  function announce(sentence) {
-    if (saidView.textContent !== sentence) saidView.textContent = sentence;
+  // Said once by a screen reader, when stepping pauses: the polite live region holds the
+  // sentence of step index. The same step again is not said again, unless the region was
+  // cleared (a new word) in between; another step with the same sentence is.
+  function announce(sentence, index) {
+    stepSaid.say(sentence, index);
+  }
+
+  // A new word: the step's region holds nothing of the last word, and the answer is said
+  // once typing pauses ("" says nothing).
+  function announceAnswer(text) {
+    stepSaid.clear();
+    if (text === "") {
+      answerSaid.clear();
+    } else {
+      answerSaid.say(text);
+    }
   }
 
   function drawPlaying(playing) {
@@ -421,6 +455,7 @@ export function makeViews(symbols) {
     controls, player: byId("player"), field, traceDetails, traceView, modeInputs, examples, share,
     markChosen, markCompared, showChosenUpTo, drawAnswer, drawTiles, drawExplanation, drawStart, drawRead, drawPlayerIdle,
     drawSliderRange, drawStep, drawPlaying, drawWholeTrace, announce, byDecision, drawShareStatus, enable,
+    showAnswer, announceAnswer,
   };
 }
 

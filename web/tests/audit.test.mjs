@@ -54,6 +54,7 @@ test("axe-core: no violation loaded, answered, mid-step, after failures, on a na
       }],
       ["failure with a covering, prefix and departure", {}, (page) => type(page, "conag")],
       ["failure with no covering", {}, (page) => type(page, "nagg")],
+      ["failure where the console stops before every split does", {}, (page) => type(page, "Bartosz")],
       ["a symbol chosen many times, focused", {}, async (page) => {
         await type(page, "ccccc");
         await page.focus('#table [data-index="5"]');

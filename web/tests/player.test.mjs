@@ -61,21 +61,21 @@ describe("nothing ahead of time", () => {
   });
   after(() => page?.close());
 
-  test("stepping carbon lights only the symbols chosen so far, and all of them before the first step and at the last", async () => {
+  test("stepping carbon lights and shows only the symbols chosen so far, none to come, and all of them before the first step and at the last", async () => {
     const states = await page.evaluate(everySliderPlace);
     assert.equal(states.length, carbon.lines + 1);
     states.forEach((state, value) => {
       const line = value - 1;
       const taken = carbon.matches.filter((match) => match <= line).length;
       const whole = value === 0 || line === carbon.lines - 1;
-      assert.deepEqual(state, whole ? {chosen: chosenOf(4), coming: 0} : {chosen: chosenOf(taken), coming: 4 - taken},
+      assert.deepEqual(state, whole ? {chosen: chosenOf(4), coming: 0} : {chosen: chosenOf(taken), coming: 0},
                        `slider at ${value}`);
     });
   });
 
   test("the buttons light the same: the first step none, the first match Ca, the last all", async () => {
     const cases = [
-      ["#step-first", {count: player.stepCount(1, 328), chosen: {}, coming: 4}],
+      ["#step-first", {count: player.stepCount(1, 328), chosen: {}, coming: 0}],
       ["#step-last", {count: player.stepCount(328, 328), chosen: chosenOf(4), coming: 0}],
     ];
     for (const [button, expected] of cases) {
@@ -86,7 +86,7 @@ describe("nothing ahead of time", () => {
     await page.fill("#step-slider", String(carbon.matches[0] + 1));
     const state = await page.evaluate(playerState);
     assert.equal(state.text, taken(1, "Ca", "CA", 1, 3, "R"));
-    assert.deepEqual([state.chosen, state.coming], [chosenOf(1), 3]);
+    assert.deepEqual([state.chosen, state.coming], [chosenOf(1), 0]);
     // Printing mid-step prints the step as the screen shows it, no more of the answer.
     const printed = await page.evaluate(() => {
       const lit = () => document.querySelectorAll("[data-chosen]").length + "/" +
@@ -96,7 +96,7 @@ describe("nothing ahead of time", () => {
       window.dispatchEvent(new Event("afterprint"));
       return [during, lit()];
     });
-    assert.deepEqual(printed, ["1/3", "1/3"]);
+    assert.deepEqual(printed, ["1/0", "1/0"]);
     // A new word leaves the player: its whole answer is lit.
     await type(page, "co");
     assert.deepEqual(await page.evaluate(playerState).then((s) => [s.chosen, s.coming]), [{26: "1"}, 0]);
@@ -220,7 +220,13 @@ describe("what a screen reader hears", () => {
   });
   after(() => page?.close());
 
-  const heard = () => page.evaluate(() => window.heard.splice(0));
+  // What the region said so far; an emptied region says nothing.
+  const heard = () => page.evaluate(() => window.heard.splice(0).filter((text) => text !== ""));
+  // The region speaks once stepping pauses: what it says then.
+  const heardAfterPause = async () => {
+    await until(page, () => window.heard.some((text) => text !== ""));
+    return heard();
+  };
   const sentence = () => page.text("#step-text");
 
   test("the live region is polite and holds the sentence of each step taken, once", async () => {
@@ -235,26 +241,27 @@ describe("what a screen reader hears", () => {
     ];
     for (const [how, take] of takes) {
       await take();
-      assert.deepEqual(await heard(), [await sentence()], how);
+      assert.deepEqual(await heardAfterPause(), [await sentence()], how);
     }
-    // The last step again is no new step.
+    // The last step again is no new step: still nothing said after a pause twice as long.
     await page.click("#step-last");
+    await new Promise((resolve) => setTimeout(resolve, 1000));
     assert.deepEqual(await heard(), []);
   });
 
   test("while playing nothing is said; a pause says the step it stopped on, and so does the end", async () => {
     await page.select("#step-speed", "10");
     await page.click("#step-first");
-    await heard();
+    await heardAfterPause();
     await page.click("#step-play");
     await until(page, () => /^Krok [4-9] /.test(document.getElementById("step-count").textContent));
     assert.deepEqual(await heard(), []);
     await page.click("#step-play");
-    assert.deepEqual(await heard(), [await sentence()]);
+    assert.deepEqual(await heardAfterPause(), [await sentence()]);
     await page.select("#step-speed", "250");
     await page.click("#step-play");
     await until(page, (play) => document.getElementById("step-play").textContent === play, player.play);
-    assert.deepEqual(await heard(), [await sentence()]);
+    assert.deepEqual(await heardAfterPause(), [await sentence()]);
     assert.equal(await page.text("#step-count"), player.stepCount(31, 31));
   });
 });
