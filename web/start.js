@@ -2,6 +2,7 @@
 // to it. The functions below take the page as shown: {converter, views, state}.
 import {addressWait, fieldText, rememberInAddress, textFromAddress} from "./address.js";
 import {loadConverter, publish} from "./bridge.js";
+import {makeAnswers} from "./pupil_answers.js";
 import {covering, departure, uncovered} from "./covering.js";
 import {elementName} from "./element_names.js";
 import {decisionsOf, sentenceOf, stepsOf} from "./steps.js";
@@ -36,6 +37,16 @@ function initialState() {
     addressHash: location.hash,
     // The result as text, for the button that copies it.
     resultText: "",
+    // How the player steps: "comparison", "decision", "predict" (by decisions, the pupil
+    // answering each first) or "spell" (the pupil spells the word, the player stands idle),
+    // as the mode's radio says; a new word keeps it.
+    stepMode: document.querySelector("input[name=step-mode]:checked")?.value ?? "comparison",
+    // Predict: for each decision place whether its first answer was right, and the feedback
+    // on the last answer, {stepIndex, sentence}, shown while the player stands at stepIndex.
+    tally: [],
+    feedback: null,
+    // Spell it yourself: the pupil's symbols so far, as entry indices.
+    spelling: [],
   };
 }
 
@@ -49,6 +60,9 @@ function newWord({converter, state}, word, chosen) {
   state.stepIndex = -1;
   state.playTimer = 0;
   state.traceTimer = 0;
+  state.tally = [];
+  state.feedback = null;
+  state.spelling = [];
 }
 
 function traceRun({converter, state}) {
@@ -172,13 +186,15 @@ function update(shown, text = shown.views.field.value) {
 }
 
 // The player before its first step, with the whole answer lit.
-function drawIdle({converter, views, state}) {
+function drawIdle(shown) {
+  const {converter, views, state} = shown;
   const word = state.word;
   views.markChosen(state.chosen);
   views.showChosenUpTo(Infinity);
   views.drawPlayerIdle(state.searchable, state.searchable
     ? playerTexts.ready : word.length > converter.maxTextLength ? playerTexts.tooLong : playerTexts.noWord,
   state.run === null ? 0 : stopsOf(state.run, views).length);
+  shown.answers.draw(false);
 }
 
 // The lines where the player stops: each decision, or every line.
@@ -243,6 +259,7 @@ function show(shown, index, said) {
     compared: step.kind === "comparison" || step.kind === "match" ? step.entry : -1,
   });
   if (said) views.announce(sentence);
+  shown.answers.draw(said);
 }
 
 function atLastStop(shown) {
@@ -310,6 +327,11 @@ function listen(shown) {
   // decision; by comparison, it stays.
   for (const input of views.modeInputs) {
     input.addEventListener("change", () => {
+      state.stepMode = input.value;
+      // The pupils' modes wait for the pupil, and spelling it yourself shows no step of the
+      // program's.
+      if (state.stepMode === "predict" || state.stepMode === "spell") pause(shown, false);
+      if (state.stepMode === "spell" && state.stepIndex >= 0) showPlace(shown, -1, false);
       if (!state.searchable) return;
       if (state.stepIndex < 0) {
         if (state.run !== null) views.drawSliderRange(stopsOf(state.run, views).length);
@@ -411,6 +433,7 @@ function fromAddress(shown) {
 function start(converter) {
   const shown = {converter: converter, views: makeViews(converter.symbols), state: initialState()};
   listen(shown);
+  shown.answers = makeAnswers(shown, {traceRun, show, pause});
   shown.views.enable();
   const text = textFromAddress();
   shown.views.field.value = fieldText(text);

@@ -181,3 +181,13 @@ export const lessonTexts = Object.freeze({
   oneWord: (word, rest) => "Program czyta jedno słowo: " + quote(word) + ". Resztę, " + quote(rest) +
     ", pomija.",
 });
+
+// Pupils answer: predict and spell it yourself, as the page runs them (their sentences are
+// lessonTexts's).
+export const answersTexts = Object.freeze({
+  // Predict, once the last decision has been answered.
+  predictEnd: "To była ostatnia decyzja programu.",
+  // Spell it yourself, with no word to spell.
+  spellNoWord: "Wpisz słowo, a potem zapisz je sam, klikając symbole w tablicy.",
+  spellTooLong: "Słowo jest za długie: program go nie zapisuje, więc nie ma z czym porównać zapisu.",
+});

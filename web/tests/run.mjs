@@ -13,7 +13,7 @@ import {fileURLToPath} from "node:url";
 import {engines} from "./driver.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const perEngine = ["page.test.mjs", "player.test.mjs", "classroom.test.mjs", "native.test.mjs"];
+const perEngine = ["page.test.mjs", "player.test.mjs", "classroom.test.mjs", "native.test.mjs", "answers.test.mjs"];
 
 const chosen = (process.env.QUILLOMAT_ENGINES || engines.join(",")).split(",").map((name) => name.trim());
 const unknown = chosen.filter((name) => !engines.includes(name));

@@ -1,0 +1,195 @@
+// Pupils answer, in each engine: predict on carbon answered wrong and right and on nag's
+// failure, window.quillomat.judge() against the node table's verdicts, and spelling it
+// yourself through clicks and keys on the table's cells.
+import {test, describe, before, after} from "node:test";
+import assert from "node:assert/strict";
+import {launch, fileUrl, type} from "./driver.mjs";
+import {player} from "../texts.js";
+import {cases, nagDeparts} from "./judge_cases.mjs";
+import {entries} from "./lesson_native.mjs";
+
+let browser;
+before(async () => {
+  browser = await launch();
+});
+after(() => browser?.close());
+
+// The lit cells with their places, as the table marks them.
+const chosenCells = () => Object.fromEntries(Array.from(document.querySelectorAll("#table [data-chosen]"),
+                                                        (cell) => [cell.dataset.index, cell.dataset.chosen]));
+
+// What the predict mode shows and says, and where the player stands.
+function predictState() {
+  const shownText = (id) => {
+    const node = document.getElementById(id);
+    return node.hidden ? "" : node.textContent;
+  };
+  return {
+    question: shownText("predict-question"),
+    choices: Array.from(document.querySelectorAll("#predict:not([hidden]) button"),
+                        (button) => [button.dataset.symbol, button.textContent]),
+    feedback: shownText("predict-feedback"),
+    tally: shownText("predict-tally"),
+    said: document.getElementById("predict-said").textContent,
+    count: document.getElementById("step-count").textContent,
+    focused: document.activeElement.dataset.symbol ?? document.activeElement.id,
+  };
+}
+
+const none = ["", "żaden — program się zatrzyma"];
+const choice = (symbol) => `#predict [data-symbol="${symbol}"]`;
+
+describe("predict", () => {
+  let page;
+  before(async () => {
+    page = await browser.open(fileUrl);
+    await page.click("#step-predict");
+  });
+  after(() => page?.close());
+
+  test("carbon: a wrong answer leaves the search where it is, a right one takes it on; keys answer too", async () => {
+    await type(page, "carbon");
+    const first = "Co program weźmie teraz, od 1. znaku słowa („CARBON”)?";
+    assert.deepEqual(await page.evaluate(predictState), {
+      question: first, choices: [["Ca", "Ca"], ["C", "C"], none], feedback: "", tally: "", said: "",
+      count: player.ready, focused: "word",
+    });
+    const wrong = "Nie tym razem. C pasuje, ale program sprawdza najpierw symbole z dwóch liter. Spróbuj jeszcze raz.";
+    await page.click(choice("C"));
+    let state = await page.evaluate(predictState);
+    assert.deepEqual([state.question, state.feedback, state.tally, state.said, state.count],
+                     [first, wrong, "Trafione: 0 z 1", wrong + " Trafione: 0 z 1.", player.ready]);
+    assert.deepEqual(await page.evaluate(chosenCells), {19: "1", 36: "2", 7: "3", 6: "4"}, "the whole answer, as idle");
+
+    // Ca, by the keyboard: the search moves to the decision, and the next question has the focus.
+    const right = "Dobrze! Program bierze Ca, bo symbol z dwóch liter ma pierwszeństwo przed C.";
+    const next = "Co program weźmie teraz, od 3. znaku słowa („RBON”)?";
+    await page.press(choice("Ca"), "Enter");
+    state = await page.evaluate(predictState);
+    assert.deepEqual(state, {question: next, choices: [["Rb", "Rb"], none], feedback: right, tally: "Trafione: 0 z 1",
+                             said: `${right} Trafione: 0 z 1. ${next}`, count: player.decisionCount(1, 4, 23, 328),
+                             focused: "Rb"});
+    await page.press(choice("Rb"), "Space");
+    await page.click(choice("O"));
+    await page.click(choice("N"));
+    state = await page.evaluate(predictState);
+    assert.deepEqual([state.question, state.choices, state.tally, state.count],
+                     ["To była ostatnia decyzja programu.", [], "Trafione: 3 z 4", player.decisionCount(4, 4, 327, 328)]);
+    assert.equal(state.feedback,
+                 "Dobrze! Program bierze N: „N” to ostatni znak, więc symbol z dwóch liter nie ma tu miejsca.");
+    // A new word asks from its first decision, with a new tally.
+    await type(page, "co");
+    state = await page.evaluate(predictState);
+    assert.deepEqual([state.question, state.tally, state.feedback],
+                     ["Co program weźmie teraz, od 1. znaku słowa („CO”)?", "", ""]);
+  });
+
+  test("nag: none is wrong where Na fits, and right at G, where the search stops", async () => {
+    await type(page, "nag");
+    await page.click(choice(""));
+    let state = await page.evaluate(predictState);
+    assert.equal(state.feedback,
+                 "Nie tym razem. Tu pasuje jakiś symbol, więc program się nie zatrzymuje. Spróbuj jeszcze raz.");
+    assert.equal(state.count, player.ready);
+    await page.click(choice("Na"));
+    state = await page.evaluate(predictState);
+    assert.deepEqual([state.question, state.choices], ["Co program weźmie teraz, od 3. znaku słowa („G”)?", [none]]);
+    await page.click(choice(""));
+    state = await page.evaluate(predictState);
+    assert.deepEqual([state.feedback, state.tally, state.count], [
+      "Dobrze! Żaden symbol nie pasuje do „G”, więc program się zatrzymuje: nie wraca do wcześniejszych wyborów.",
+      "Trafione: 1 z 2", player.decisionCount(2, 2, 256, 256)]);
+    // By decisions again, no question is asked.
+    await page.click("#step-by-decision");
+    assert.equal(await page.evaluate(() => document.getElementById("predict-box").hidden), true);
+  });
+});
+
+test("judge(): the node table's verdicts, and null for what the console refuses or reads as empty", async () => {
+  const page = await browser.open(fileUrl);
+  try {
+    const asked = [...cases.map(([, word, pupil]) => [word, entries(pupil)]),
+                   ["  carbon and more", entries("Ca Rb O N")],
+                   ["", []], ["   \n", []], ["\0co", entries("Co")], ["u".repeat(64), entries("U")]];
+    const verdicts = await page.evaluate((list) => list.map(([input, indices]) => window.quillomat.judge(input, indices)),
+                                         asked);
+    assert.deepEqual(verdicts, [
+      ...cases.map(([, , , spellsPrefix, spellsWord, isProgramAnswer, departsAt]) =>
+        ({spellsPrefix, spellsWord, isProgramAnswer, departsAt})),
+      {spellsPrefix: true, spellsWord: true, isProgramAnswer: true, departsAt: -1},
+      null, null, null, null,
+    ]);
+  } finally {
+    await page.close();
+  }
+});
+
+// What spelling it yourself shows: the verdict, the tiles (and which leave the program's
+// choices), the lit cells, and what is said.
+function spellState() {
+  return {
+    verdict: document.getElementById("spell-verdict").textContent,
+    tiles: Array.from(document.querySelectorAll("#spell-tiles:not([hidden]) .tile"),
+                      (tile) => tile.textContent + (tile.classList.contains("departs") ? " (departs)" : "")),
+    chosen: Object.fromEntries(Array.from(document.querySelectorAll("#table [data-chosen]"),
+                                          (cell) => [cell.dataset.index, cell.dataset.chosen])),
+    said: document.getElementById("spell-said").textContent,
+  };
+}
+
+describe("spell it yourself", () => {
+  let page;
+  before(async () => {
+    page = await browser.open(fileUrl);
+    await type(page, "carbon");
+    await page.click("#step-next");
+    await page.click("#step-spell");
+  });
+  after(() => page?.close());
+
+  const cell = (index) => `#table [data-index="${index}"]`;
+  const start = (word) => `Klikaj w tablicy symbole, które po kolei zapisują słowo „${word}”.`;
+
+  test("carbon clicked as Ca Rb O N is the program's answer; the player's steps give way", async () => {
+    const idle = await page.evaluate(() => ({
+      count: document.getElementById("step-count").textContent,
+      hidden: ["step-next", "step-slider", "step-text", "step-line"]
+        .filter((id) => document.getElementById(id).getClientRects().length === 0),
+      compared: document.querySelectorAll("[data-compared]").length,
+    }));
+    assert.deepEqual(idle, {count: player.ready, hidden: ["step-next", "step-slider", "step-text", "step-line"],
+                            compared: 0});
+    assert.deepEqual(await page.evaluate(spellState), {verdict: start("CARBON"), tiles: [], chosen: {}, said: start("CARBON")});
+    for (const index of entries("Ca Rb O N")) await page.click(cell(index));
+    const whole = "Całe słowo zapisane: Ca Rb O N. To dokładnie odpowiedź programu.";
+    assert.deepEqual(await page.evaluate(spellState), {verdict: whole, tiles: ["Ca", "Rb", "O", "N"],
+                                                      chosen: {19: "1", 36: "2", 7: "3", 6: "4"}, said: whole});
+  });
+
+  test("nag keyed as N Ag departs at its first symbol, with why; undo and clear", async () => {
+    await type(page, "nag");
+    assert.deepEqual(await page.evaluate(spellState).then((s) => [s.verdict, s.chosen]), [start("NAG"), {}]);
+    await page.press(cell(entries("N")[0]), "Enter");
+    await page.press(cell(entries("Ag")[0]), "Space");
+    assert.deepEqual(await page.evaluate(spellState), {verdict: nagDeparts, tiles: ["N (departs)", "Ag (departs)"],
+                                                      chosen: {6: "1", 46: "2"}, said: nagDeparts});
+    await page.click("#spell-undo");
+    const begun = "N zapisuje początek słowa, „N”. Zostało „AG”. N to dobry początek, ale program wybrał Na, bo symbol " +
+      "z dwóch liter ma pierwszeństwo. Potem program nie znalazł symbolu dla „G” i zatrzymał się, bo nie wraca do " +
+      "wcześniejszych wyborów.";
+    assert.deepEqual(await page.evaluate(spellState), {verdict: begun, tiles: ["N (departs)"], chosen: {6: "1"},
+                                                      said: begun});
+    await page.click("#spell-clear");
+    assert.deepEqual(await page.evaluate(spellState), {verdict: start("NAG"), tiles: [], chosen: {}, said: start("NAG")});
+    // Out of the mode the table lights the program's choice again, and a click spells nothing.
+    await page.click("#step-by-comparison");
+    await page.click(cell(entries("N")[0]));
+    const after = await page.evaluate(() => ({
+      chosen: Object.keys(Object.fromEntries(Array.from(document.querySelectorAll("#table [data-chosen]"),
+                                                        (c) => [c.dataset.index, 1]))),
+      stops: document.querySelectorAll("#table [tabindex]").length,
+      box: document.getElementById("spell-box").hidden,
+    }));
+    assert.deepEqual(after, {chosen: ["10"], stops: 1, box: true});
+  });
+});
