@@ -4,9 +4,33 @@
 // here decides it.
 import {judge, verdictSentence} from "./judge.js";
 import {answerPrediction, predictions, recordAnswer, tallyText} from "./predict.js";
+import {tablePlace} from "./periodic_table.js";
 import {makePredictView} from "./predict_view.js";
 import {makeSpellView} from "./spell_view.js";
 import {answersTexts} from "./texts.js";
+
+// The entry whose cell an arrow key, Home or End reaches from entry index: the next or the
+// previous element, the nearest cell up or down in the same column, the first or the last;
+// -1 where there is none that way; undefined for any other key. places maps each cell's
+// "row,column" to its entry.
+function neighbour(places, index, key) {
+  const [row, column] = tablePlace(index + 1);
+  const vertical = (step) => {
+    for (let r = row + step; r >= 1 && r <= 10; r += step) {
+      if (places.has(r + "," + column)) return places.get(r + "," + column);
+    }
+    return -1;
+  };
+  switch (key) {
+    case "ArrowRight": return index + 1 < places.size ? index + 1 : -1;
+    case "ArrowLeft": return index - 1;
+    case "ArrowDown": return vertical(1);
+    case "ArrowUp": return vertical(-1);
+    case "Home": return 0;
+    case "End": return places.size - 1;
+    default: return undefined;
+  }
+}
 
 // The pupils' modes over shown ({converter, views, state}), with the player's own moves:
 // {traceRun, show, pause}. Returns {draw(said)}, which the page calls whenever the player
@@ -16,6 +40,7 @@ export function makeAnswers(shown, player) {
   const predictView = makePredictView();
   const spellView = makeSpellView(views);
   const main = document.querySelector("main");
+  const places = new Map(converter.symbols.map((symbol, index) => [tablePlace(index + 1).join(","), index]));
 
   // The decisions with their choices, and the place among them that the pupil is asked
   // about: the one after the decision shown, the first before the first step.
@@ -109,10 +134,22 @@ export function makeAnswers(shown, player) {
   });
   spellView.table.addEventListener("keydown", (event) => {
     const cell = cellOf(event);
-    if (cell === null || state.stepMode !== "spell" || (event.key !== "Enter" && event.key !== " ")) return;
-    // Space would scroll the page.
+    if (cell === null || state.stepMode !== "spell") return;
+    const index = Number(cell.dataset.index);
+    const next = event.key === "Enter" || event.key === " " ? index : neighbour(places, index, event.key);
+    if (next === undefined) return;
+    // Space and the arrows would scroll the page or the table's box.
     event.preventDefault();
-    spell([...state.spelling, Number(cell.dataset.index)]);
+    if (next === index) {
+      spell([...state.spelling, index]);
+    } else if (next >= 0) {
+      spellView.makeStop(next, true);
+    }
+  });
+  // A cell focused otherwise, by a click say, is the stop from then on.
+  spellView.table.addEventListener("focusin", (event) => {
+    const cell = cellOf(event);
+    if (cell !== null) spellView.makeStop(Number(cell.dataset.index), false);
   });
   spellView.undo.addEventListener("click", () => spell(state.spelling.slice(0, -1)));
   spellView.clear.addEventListener("click", () => spell([]));

@@ -14,18 +14,36 @@ export function makeSpellView(views) {
   const saidView = byId("spell-said");
   let operable = false;
 
-  // Every cell is a stop of the keyboard while the pupil spells, and only the chosen ones
-  // otherwise, as views.markChosen leaves them.
+  // While the pupil spells, the table is one stop of the keyboard, whose arrow keys move
+  // among its cells (makeStop): the cell focused last, or the first; otherwise only the
+  // chosen cells are stops, as views.markChosen leaves them.
   function makeOperable(on) {
     if (!on && !operable) return;
+    const focused = cells.indexOf(document.activeElement);
+    const stop = focused >= 0 ? focused : Math.max(0, cells.findIndex((cell) => cell.dataset.stop !== undefined));
     operable = on;
-    for (const cell of cells) {
+    cells.forEach((cell, index) => {
       if (on) {
-        cell.tabIndex = 0;
+        cell.tabIndex = index === stop ? 0 : -1;
+        cell.toggleAttribute("data-stop", index === stop);
       } else if (cell.dataset.chosen === undefined) {
         cell.removeAttribute("tabindex");
+      } else {
+        cell.tabIndex = 0;
       }
+    });
+  }
+
+  // The cell of entry index is the table's stop of the keyboard, and with focus, takes it.
+  function makeStop(index, focus) {
+    if (!operable) return;
+    for (const cell of table.querySelectorAll("[data-stop]")) {
+      cell.tabIndex = -1;
+      delete cell.dataset.stop;
     }
+    cells[index].tabIndex = 0;
+    cells[index].dataset.stop = "";
+    if (focus) cells[index].focus();
   }
 
   // The verdict, the pupil's symbols (entry indices) as tiles, those from departsAt on marked
@@ -55,5 +73,5 @@ export function makeSpellView(views) {
     saidView.textContent = saidView.textContent === text ? text + "\u00a0" : text;
   }
 
-  return {table, undo: byId("spell-undo"), clear: byId("spell-clear"), draw, hide, announce};
+  return {table, undo: byId("spell-undo"), clear: byId("spell-clear"), draw, hide, announce, makeStop};
 }

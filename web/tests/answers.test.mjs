@@ -166,6 +166,22 @@ describe("spell it yourself", () => {
                                                       chosen: {19: "1", 36: "2", 7: "3", 6: "4"}, said: whole});
   });
 
+  test("the table is one stop of the keyboard, whose arrows, Home and End move among the cells", async () => {
+    // [from, key, to]: entries, the same entry where no cell lies that way.
+    const moves = [[6, "ArrowRight", 7], [6, "ArrowDown", 14], [14, "ArrowUp", 6], [6, "ArrowLeft", 5],
+                   [1, "ArrowDown", 9], [55, "ArrowDown", 87], [88, "ArrowUp", 56], [0, "ArrowLeft", 0],
+                   [0, "ArrowUp", 0], [0, "End", 117], [117, "ArrowRight", 117], [117, "Home", 0]];
+    for (const [from, key, to] of moves) {
+      await page.press(cell(from), key);
+      const now = await page.evaluate(() => ({
+        focused: Number(document.activeElement.dataset.index),
+        stops: Array.from(document.querySelectorAll("#table [tabindex='0']"), (c) => Number(c.dataset.index)),
+      }));
+      assert.deepEqual(now, {focused: to, stops: [to]}, `${from} ${key}`);
+    }
+    assert.deepEqual(await page.evaluate(spellState).then((s) => s.tiles), ["Ca", "Rb", "O", "N"], "moving spells nothing");
+  });
+
   test("nag keyed as N Ag departs at its first symbol, with why; undo and clear", async () => {
     await type(page, "nag");
     assert.deepEqual(await page.evaluate(spellState).then((s) => [s.verdict, s.chosen]), [start("NAG"), {}]);
