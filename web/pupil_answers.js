@@ -3,8 +3,8 @@
 // right comes from the converter through the lesson's model (predict.js, judge.js); nothing
 // here decides it.
 import {judge, verdictSentence} from "./judge.js";
-import {answerPrediction, predictions, recordAnswer, tallyText} from "./predict.js";
 import {tablePlace} from "./periodic_table.js";
+import {answerPrediction, predictions, recordAnswer, tallyText} from "./predict.js";
 import {makePredictView} from "./predict_view.js";
 import {makeSpellView} from "./spell_view.js";
 import {answersTexts} from "./texts.js";

@@ -2,9 +2,9 @@
 // to it. The functions below take the page as shown: {converter, views, state}.
 import {addressWait, fieldText, rememberInAddress, textFromAddress} from "./address.js";
 import {loadConverter, publish} from "./bridge.js";
-import {makeAnswers} from "./pupil_answers.js";
 import {covering, departure, uncovered} from "./covering.js";
 import {elementName} from "./element_names.js";
+import {makeAnswers} from "./pupil_answers.js";
 import {decisionsOf, sentenceOf, stepsOf} from "./steps.js";
 import {player as playerTexts, share as shareTexts} from "./texts.js";
 import {drawFailure, makeViews} from "./views.js";
