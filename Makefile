@@ -11,14 +11,16 @@
 #   make fuzz     each fuzz target for FUZZ_SECONDS (default 60), or to FUZZ_RUNS executions,
 #                 on FUZZ_JOBS workers (default 1)
 #   make lint     clang-tidy and clang-format over the project's code, eslint over the page's
-#                 scripts, flake8 over the Python files
+#                 scripts, flake8 over the Python files, shellcheck over the shell scripts
 #   make bench    the converter benchmark, the endless words, and the whole program against a
 #                 minimal one
 #   make package  the release packages into build/packages: the Windows zip, the Linux
-#                 tarball and the Debian package for x86_64 and arm64, and the web page's zip
+#                 tarball and the Debian package for each architecture of
+#                 packaging/architectures.txt (x86_64 and arm64), and the web page's zip
 #   make package-check  each package checked from the package itself, here, on Debian 11 and
-#                 on Debian 13, the arm64 ones under qemu
-#   make test-arm64     the debug build for arm64, its tests under qemu
+#                 on Debian 13, the other architectures' ones under qemu
+#   make test-arm64     the debug build for arm64, its tests under qemu (test-NAME for each
+#                 architecture but the first of packaging/architectures.txt)
 #   make reproducible   the packages built twice, from two clones, and compared bit for bit
 #                 (RELEASED=DIR: and with a release's BUILD-RECORD and SHA256SUMS)
 #
@@ -39,8 +41,18 @@
 # recipes write the same directory at once. A new preset goes into PRESETS, or into
 # PACKAGE_PRESETS when packages are made from it; a new target depends on the <preset>-build
 # targets it needs and gets its line in packaging/debian_packages.txt.
+#
+# The Linux architectures are those of packaging/architectures.txt. The first is this
+# machine's: its build tree, builds and targets have the plain names (LINUX_SYSROOT,
+# package-linux-build). Each other one, NAME, has the same with NAME in them
+# (LINUX_NAME_SYSROOT upper-cased, package-linux-NAME-build, debug-NAME-build, test-NAME),
+# made below by foreign_architecture.
+ARCHITECTURES := $(shell bash packaging/architectures.sh architectures)
+FOREIGN_ARCHITECTURES := $(wordlist 2,$(words $(ARCHITECTURES)),$(ARCHITECTURES))
+upper = $(shell printf %s '$1' | tr a-z A-Z)
+
 CHECKS := test windows sanitize fuzz lint large-word package-check reproducible web-check
-CHECKS += test-arm64
+CHECKS += $(FOREIGN_ARCHITECTURES:%=test-%)
 .PHONY: run $(CHECKS) bench package check quick-check web web-bench web-screenshot web-chromium
 
 PLAIN_GOALS := run test debug-build release-build
@@ -55,8 +67,8 @@ endif
 # QUILLOMAT_CLANG_MAJOR and the other versions the build shares.
 include packaging/versions.env
 
-PRESETS := debug release sanitize windows web debug-arm64
-PACKAGE_PRESETS := package-linux package-linux-arm64 package-windows package-web
+PRESETS := debug release sanitize windows web $(FOREIGN_ARCHITECTURES:%=debug-%)
+PACKAGE_PRESETS := package-linux $(FOREIGN_ARCHITECTURES:%=package-linux-%) package-windows package-web
 BUILDS := $(PRESETS:=-build) $(PACKAGE_PRESETS:=-build)
 .PHONY: $(BUILDS) wine-prefix linux-sysroot
 
@@ -66,8 +78,8 @@ $(PRESETS:=-build): %-build:
 
 # The packages depend on the commit alone: their builds and every CPack run go through
 # $(REPRODUCIBLY) (see packaging/reproducibly.sh); normalize_packages.py takes out what CPack
-# takes from the file system it staged on (the order of entries, the .deb's Installed-Size);
-# and SHA256SUMS lists whatever packages build/packages then holds. Packages come only from
+# takes from the file system it staged on (the order of entries, the .deb's Installed-Size)
+# and puts the commit in the comments of the tarballs and zips; and SHA256SUMS lists whatever packages build/packages then holds. Packages come only from
 # the package-* builds, which no test shares, so no build made another way reaches a
 # package. The Linux program is built against a Debian 11 tree, made once under build/ (as
 # root), which the package-linux toolchain finds through QUILLOMAT_SYSROOT.
@@ -153,6 +165,7 @@ lint: sanitize-build windows-build $(WEB_NODE_MODULES)
 	clang-format-$(QUILLOMAT_CLANG_MAJOR) --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
 	cd web && node_modules/.bin/eslint .
 	flake8 $$(git ls-files '*.py')
+	shellcheck $$(git ls-files '*.sh') .ci/run
 
 large-word: release-build
 	python3 bench/large_word.py build/release/quillomat 3
@@ -166,67 +179,84 @@ linux-sysroot:
 
 package-linux-build: linux-sysroot
 
-package: package-linux-build package-linux-arm64-build package-windows-build package-web-build
+package: package-linux-build $(FOREIGN_ARCHITECTURES:%=package-linux-%-build) package-windows-build \
+  package-web-build
 	rm -rf build/packages
 	$(REPRODUCIBLY) cpack --preset linux
-	$(REPRODUCIBLY) cpack --preset linux-arm64
+	for arch in $(FOREIGN_ARCHITECTURES); do $(REPRODUCIBLY) cpack --preset linux-$$arch || exit 1; done
 	$(REPRODUCIBLY) cpack --preset windows
 	$(REPRODUCIBLY) cpack --preset web
-	$(REPRODUCIBLY) python3 packaging/normalize_packages.py build/packages
-	bash packaging/build_record.sh write build/packages/BUILD-RECORD $(LINUX_SYSROOT) $(LINUX_ARM64_SYSROOT)
+	$(REPRODUCIBLY) python3 packaging/normalize_packages.py build/packages \
+	  "Quillomat commit $$(bash packaging/build_record.sh commit)"
+	bash packaging/build_record.sh write build/packages/BUILD-RECORD $(LINUX_SYSROOT) \
+	  $(foreach arch,$(FOREIGN_ARCHITECTURES),$(LINUX_$(call upper,$(arch))_SYSROOT))
 	cd build/packages && find . -maxdepth 1 -type f ! -name SHA256SUMS -printf '%P\n' | LC_ALL=C sort | \
 	  xargs -r sha256sum >SHA256SUMS
 
 # The programs in the packages go through the debug build's pipe tests, here, on Debian 11
-# and on Debian 13 (the arm64 ones under qemu, there on an arm64 Debian 11), and the web
-# zip's page through the browser tests.
+# and on Debian 13 (the other architectures' ones under qemu, there on a Debian 11 of their
+# own), and the web zip's page through the browser tests. The source tree is also built,
+# tested and installed without a preset, here and on Debian 11 with its own CMake and g++.
 PROGRAM_TESTS := build/debug/tests/quillomat_program_tests
 
-package-check: package debug-build wine-prefix $(WEB_NODE_MODULES) arm64-test-root debian13-test-root
+package-check: package debug-build wine-prefix $(WEB_NODE_MODULES) $(FOREIGN_ARCHITECTURES:%=%-test-root) \
+  debian13-test-root
 	$(WINE_ENV) bash tests/package_check.sh build/packages $(PROGRAM_TESTS) build/package-linux build/package-windows
 	bash tests/in_debian_root.sh $(LINUX_SYSROOT) \
 	  bash tests/debian_root_check.sh build/packages $(PROGRAM_TESTS) build/package-linux
 	bash tests/in_debian_root.sh $(DEBIAN13_TEST_ROOT) \
 	  bash tests/debian_root_check.sh --lintian build/packages $(PROGRAM_TESTS) build/package-linux
-	bash tests/arm64_check.sh build/packages $(PROGRAM_TESTS) build/package-linux-arm64 build/package-linux \
-	  $(LINUX_ARM64_SYSROOT) $(ARM64_TEST_ROOT)
+	bash tests/plain_build_check.sh
+	bash tests/in_debian_root.sh $(LINUX_SYSROOT) bash tests/plain_build_check.sh
+	$(foreach arch,$(FOREIGN_ARCHITECTURES),bash tests/foreign_package_check.sh $(arch) build/packages \
+	  $(PROGRAM_TESTS) build/package-linux-$(arch) build/package-linux \
+	  $(LINUX_$(call upper,$(arch))_SYSROOT) $($(call upper,$(arch))_TEST_ROOT) &&) true
 	bash web/package_check.sh build/packages
 
 # `make package` twice, from two clones of the last commit, compared bit for bit.
-reproducible: linux-sysroot linux-arm64-sysroot
-	bash tests/reproducible_check.sh $(LINUX_SYSROOT) $(LINUX_ARM64_SYSROOT) $(RELEASED)
+reproducible: linux-sysroot $(FOREIGN_ARCHITECTURES:%=linux-%-sysroot)
+	bash tests/reproducible_check.sh LINUX_SYSROOT=$(LINUX_SYSROOT) \
+	  $(foreach arch,$(FOREIGN_ARCHITECTURES),$(call sysroot_assignment,$(arch))) $(RELEASED)
 
 check: $(CHECKS)
 
 quick-check: $(QUICK_CHECKS)
 
-# arm64 (aarch64): the program built by the host's clang against an arm64 Debian 11 tree,
+# Each other architecture, NAME ($1 of foreign_architecture, $2 the same upper-cased): the
+# program built by the host's clang against a Debian 11 tree of NAME, build/debian11-NAME,
 # made without running any of its programs, and its tests run under qemu's user emulation,
-# called by name. The Debian packages' dependency comes from the arm64 libc6 in this
-# machine's dpkg database (dpkg --add-architecture arm64; apt-get install libc6:arm64), in
-# which dpkg-shlibdeps finds the library that the program's ELF class and machine ask for.
-LINUX_ARM64_SYSROOT ?= $(CURDIR)/build/debian11-arm64
-package-linux-arm64-build debug-arm64-build: BUILD_ENV := QUILLOMAT_SYSROOT_ARM64='$(LINUX_ARM64_SYSROOT)'
-.PHONY: test-arm64 linux-arm64-sysroot arm64-test-root debian13-test-root
+# called by name. The Debian packages' dependency comes from NAME's libc6 in this machine's
+# dpkg database (dpkg --add-architecture NAME; apt-get install libc6:NAME), in which
+# dpkg-shlibdeps finds the library that the program's ELF class and machine ask for. The
+# package check installs the .deb in a whole Debian 11 system of NAME,
+# build/debian11-NAME-root, whose programs run under qemu.
+define foreign_architecture
+LINUX_$2_SYSROOT ?= $$(CURDIR)/build/debian11-$1
+$2_TEST_ROOT ?= $$(CURDIR)/build/debian11-$1-root
+package-linux-$1-build debug-$1-build: BUILD_ENV := QUILLOMAT_SYSROOT_$2='$$(LINUX_$2_SYSROOT)'
+.PHONY: test-$1 linux-$1-sysroot $1-test-root
 
-linux-arm64-sysroot:
-	bash packaging/make_sysroot.sh $(LINUX_ARM64_SYSROOT) arm64
+linux-$1-sysroot:
+	bash packaging/make_sysroot.sh $$(LINUX_$2_SYSROOT) $1
 
-package-linux-arm64-build debug-arm64-build: linux-arm64-sysroot
+package-linux-$1-build debug-$1-build: linux-$1-sysroot
 
-test-arm64: debug-arm64-build
-	ctest --preset debug-arm64
+test-$1: debug-$1-build
+	ctest --preset debug-$1
 
-# Whole Debian systems that the package check installs the .deb packages in, made once under
-# build/: Debian 11 for arm64 (its programs run under qemu) and Debian 13 for amd64.
-ARM64_TEST_ROOT ?= $(CURDIR)/build/debian11-arm64-root
+$1-test-root:
+	bash tests/make_test_root.sh $$($2_TEST_ROOT) $1 $$(QUILLOMAT_SYSROOT_SUITE)
+endef
+$(foreach arch,$(FOREIGN_ARCHITECTURES),$(eval $(call foreign_architecture,$(arch),$(call upper,$(arch)))))
+sysroot_assignment = LINUX_$(call upper,$1)_SYSROOT=$(LINUX_$(call upper,$1)_SYSROOT)
+
+# The Debian 13 system of this machine's architecture that the package check installs the
+# .deb in, made once under build/.
 DEBIAN13_TEST_ROOT ?= $(CURDIR)/build/debian13-root
-
-arm64-test-root:
-	bash tests/make_test_root.sh $(ARM64_TEST_ROOT) arm64 $(QUILLOMAT_SYSROOT_SUITE)
+.PHONY: debian13-test-root
 
 debian13-test-root:
-	bash tests/make_test_root.sh $(DEBIAN13_TEST_ROOT) amd64 trixie
+	bash tests/make_test_root.sh $(DEBIAN13_TEST_ROOT) $(firstword $(ARCHITECTURES)) trixie
 
 web: web-build
 

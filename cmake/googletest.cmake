@@ -7,4 +7,8 @@ if(CMAKE_CROSSCOMPILING)
   add_subdirectory(${QUILLOMAT_GOOGLETEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 else()
   find_package(GTest REQUIRED)
+  # CMake before 3.20 names the targets GTest::GTest and GTest::Main.
+  if(NOT TARGET GTest::gtest_main)
+    add_library(GTest::gtest_main ALIAS GTest::Main)
+  endif()
 endif()

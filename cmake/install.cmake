@@ -5,9 +5,9 @@
 #                quillomat.exe, with a README of its own; in the documentation folder
 #                elsewhere
 #   development  the converter's static library, its headers and its CMake package
+#                (cmake/install_conversion.cmake)
 # cmake/packaging.cmake adds the Debian package's own files.
 include(GNUInstallDirs)
-include(CMakePackageConfigHelpers)
 include(cmake/package_common.cmake)
 
 if(WIN32)
@@ -33,19 +33,13 @@ else()
   add_custom_target(quillomat_manual ALL DEPENDS ${manual})
 
   install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT manual)
-  install(FILES README.md LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT documents)
+  # The README without its figures and links into the source tree, which an install lacks.
+  set(readme ${CMAKE_CURRENT_BINARY_DIR}/README.md)
+  add_custom_command(OUTPUT ${readme}
+    COMMAND ${CMAKE_COMMAND} -DINPUT=${PROJECT_SOURCE_DIR}/README.md -DOUTPUT=${readme}
+            -P ${PROJECT_SOURCE_DIR}/cmake/packaged_readme.cmake
+    DEPENDS ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/cmake/packaged_readme.cmake
+    VERBATIM)
+  add_custom_target(quillomat_readme ALL DEPENDS ${readme})
+  install(FILES ${readme} LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT documents)
 endif()
-
-# find_package(quillomat 1.0 CONFIG) gives quillomat::conversion, as add_subdirectory does.
-set(packageDir ${CMAKE_INSTALL_LIBDIR}/cmake/quillomat)
-install(TARGETS quillomat_conversion EXPORT quillomatTargets
-        ARCHIVE COMPONENT development
-        FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/quillomat COMPONENT development)
-install(EXPORT quillomatTargets NAMESPACE quillomat:: DESTINATION ${packageDir}
-        COMPONENT development)
-configure_package_config_file(cmake/quillomatConfig.cmake.in quillomatConfig.cmake
-                              INSTALL_DESTINATION ${packageDir})
-write_basic_package_version_file(quillomatConfigVersion.cmake COMPATIBILITY SameMajorVersion)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/quillomatConfig.cmake
-              ${CMAKE_CURRENT_BINARY_DIR}/quillomatConfigVersion.cmake
-        DESTINATION ${packageDir} COMPONENT development)

@@ -42,11 +42,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The architecture of the program's processor, not of the machine that packs it, in
-# Debian's names.
-if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
-  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
-elseif(CMAKE_SYSTEM_PROCESSOR STREQUAL "aarch64")
-  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
+# Debian's names (packaging/architectures.txt).
+include(cmake/architectures.cmake)
+quillomat_architecture(processor ${CMAKE_SYSTEM_PROCESSOR} package)
+if(package_DEBIAN)
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${package_DEBIAN})
 endif()
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Quillomat titles the console window, shows a start screen, asks for a text

@@ -68,6 +68,10 @@ TEST(CodePage852Text, EveryCharacterOfTheCodePageConverts)
 TEST(CodePage852Text, RefusesAtCompileTimeWhatTheCodePageCannotWrite)
 {
     static_assert(ConvertsAtCompileTime<u8"uniemożliwia zamianę">);
+    // g++ 10 (Debian 11's) stops the build at a failed constant expression inside a
+    // requires-expression rather than calling it unsatisfied; there the build check of
+    // tests/text_outside_code_page.cpp alone shows the refusal.
+#if defined(__clang__) || !defined(__GNUC__) || __GNUC__ >= 11
     static_assert(!ConvertsAtCompileTime<u8"100 €">, "a character the code page lacks");
     static_assert(!ConvertsAtCompileTime<u8"mañana">, "one of two bytes in UTF-8");
     static_assert(!ConvertsAtCompileTime<u8"😀">, "one of four bytes in UTF-8");
@@ -75,6 +79,7 @@ TEST(CodePage852Text, RefusesAtCompileTimeWhatTheCodePageCannotWrite)
     static_assert(!ConvertsAtCompileTime<u8"a\xC5">, "a character cut short");
     static_assert(!ConvertsAtCompileTime<u8"\xC5z">, "a lead byte before a letter");
     static_assert(!ConvertsAtCompileTime<u8"\xE0\x81\x81">, "an overlong A");
+#endif
 }
 
 }  // namespace

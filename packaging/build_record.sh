@@ -6,24 +6,44 @@
 # names each package that differs, before it compares bytes.
 #   build_record.sh write RECORD TREE...     writes RECORD
 #   build_record.sh compare RECORD TREE...   fails naming each difference from RECORD
-# A line is "tree ARCH PACKAGE VERSION" (ARCH the tree's architecture) or
-# "host PACKAGE VERSION". TREE is a tree of packaging/make_sysroot.sh.
+#   build_record.sh commit                   prints the commit, as the record names it
+# A line is "commit ID", the commit the packages were built from ("-modified" after it when
+# the clone held changes not committed, "unknown" away from git), "tree ARCH PACKAGE VERSION"
+# (ARCH the tree's architecture) or "host PACKAGE VERSION". TREE is a tree of
+# packaging/make_sysroot.sh.
 set -euo pipefail
 source "$(dirname "$0")/versions.env"
+source "$(dirname "$0")/architectures.sh"
 mode=$1
-record=$2
-shift 2
+record=${2:-}
+shift $(($# < 2 ? $# : 2))
 
-# What builds the packages: the Linux programs' compiler and linkers, the Windows cross
-# compiler, emscripten and esbuild for the page, and the tools that pack and compress.
-host_packages=(clang-$QUILLOMAT_CLANG_MAJOR libclang-common-$QUILLOMAT_CLANG_MAJOR-dev
-               binutils-x86-64-linux-gnu binutils-aarch64-linux-gnu
-               g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
-               emscripten esbuild cmake ninja-build dpkg-dev gzip python3)
+# What builds the packages: the Linux programs' compiler and linkers (Debian's
+# binutils-TRIPLE for each architecture, "_" written "-"), the Windows cross compiler,
+# emscripten, esbuild and node for the page, and the tools that pack and compress.
+host_packages=("clang-$QUILLOMAT_CLANG_MAJOR" "libclang-common-$QUILLOMAT_CLANG_MAJOR-dev")
+for arch in $(architectures); do
+  host_packages+=("binutils-$(architecture_name "$arch" target | tr _ -)")
+done
+host_packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
+                emscripten esbuild nodejs cmake ninja-build dpkg-dev gzip python3)
 
-# The lines of the record for this machine and these trees, sorted.
+# The commit of the source tree this script is in.
+commit() {
+  local source_dir id
+  source_dir=$(dirname "$0")/..
+  if id=$(git -C "$source_dir" rev-parse --verify -q HEAD 2>/dev/null); then
+    [ -z "$(git -C "$source_dir" status --porcelain --untracked-files=no)" ] || id+=-modified
+    echo "$id"
+  else
+    echo unknown
+  fi
+}
+
+# The lines of the record for this commit, this machine and these trees, sorted.
 lines() {
   local tree packages
+  echo "commit $(commit)"
   dpkg-query -W -f='${binary:Package} ${Version}\n' "${host_packages[@]}" | sed 's/^/host /'
   for tree in "$@"; do
     if [ -f "$tree/.packages" ]; then
@@ -37,10 +57,14 @@ lines() {
 }
 
 case $mode in
+  commit)
+    commit
+    ;;
   write)
     {
-      echo "# What built the packages beside this file: the packages and versions of each Debian"
-      echo "# tree the Linux programs are built against, and of the machine's build tools."
+      echo "# What built the packages beside this file: the commit of Quillomat, and the packages"
+      echo "# and versions of each Debian tree the Linux programs are built against and of the"
+      echo "# machine's build tools."
       lines "$@"
     } >"$record"
     ;;

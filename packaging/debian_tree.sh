@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that make a Debian tree under build/ (packaging/make_sysroot.sh,
 # tests/make_test_root.sh): the steps they share before debootstrap runs.
 
@@ -20,6 +21,7 @@ claim_tree() {
 
 # debian_mirror SCRIPT: the Debian mirror that apt uses here, or DEBIAN_MIRROR.
 debian_mirror() {
+  # shellcheck disable=SC2016 # apt-get's own $(FIELD) placeholders
   local mirror=${DEBIAN_MIRROR:-$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' |
                                     awk '$2 !~ /-/ { print $1; exit }')}
   [ -n "$mirror" ] || { echo "$1: no Debian mirror in apt's sources; set DEBIAN_MIRROR" >&2; exit 1; }

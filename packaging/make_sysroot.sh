@@ -4,22 +4,21 @@
 # suite that packaging/versions.env names (Debian 11), with that suite's GCC 10 libstdc++ and
 # libgcc, from the Debian mirror that apt uses here (DEBIAN_MIRROR names another). The
 # package checks copy the same tree to test the packages in.
-# Usage: make_sysroot.sh [DIR [ARCH]]   (build/debian11 and amd64 by default; needs root
-#   and debootstrap)
-# ARCH is a Debian architecture: amd64, or arm64, whose tree is made without running any of
-# its programs (the packages are only unpacked, as in debootstrap's first stage), and without
-# dev/ptmx, so that qemu run with -L on this tree opens the machine's own /dev/ptmx.
+# Usage: make_sysroot.sh [DIR [ARCH]]   (build/debian11 and the first architecture by
+#   default; needs root and debootstrap)
+# ARCH is the Debian name of one of packaging/architectures.txt. The tree of another
+# architecture than this machine's is made without running any of its programs (the packages
+# are only unpacked, as in debootstrap's first stage), and without dev/ptmx, so that qemu run
+# with -L on this tree opens the machine's own /dev/ptmx.
 # Does nothing when DIR is already complete. DIR/.packages lists the tree's packages, one
 # "name version architecture" a line.
 set -euo pipefail
 source "$(dirname "$0")/versions.env"
 source "$(dirname "$0")/debian_tree.sh"
+source "$(dirname "$0")/architectures.sh"
 root=$(realpath -m "${1:-$(dirname "$0")/../build/debian11}")
-arch=${2:-amd64}
-case $arch in
-  amd64 | arm64) ;;
-  *) echo "make_sysroot.sh: no tree for architecture '$arch' (amd64 or arm64)" >&2; exit 1 ;;
-esac
+arch=${2:-$(architectures | head -n 1)}
+architecture_name "$arch" debian >/dev/null
 claim_tree make_sysroot.sh "$root"
 mirror=$(debian_mirror make_sysroot.sh)
 
@@ -29,8 +28,8 @@ partial=$root.partial
 rm -rf "$partial"
 echo "make_sysroot.sh: Debian $QUILLOMAT_SYSROOT_SUITE ($arch) from $mirror into $root"
 includes=libc6-dev,libstdc++-10-dev,libgcc-10-dev
-if [ "$arch" = amd64 ]; then
-  debootstrap --variant=minbase --arch=amd64 --include=$includes \
+if ! architecture_is_foreign "$arch"; then
+  debootstrap --variant=minbase --arch="$arch" --include=$includes \
     "$QUILLOMAT_SYSROOT_SUITE" "$partial" "$mirror" >"$partial.log" 2>&1 ||
     { tail -n 20 "$partial.log" >&2; echo "make_sysroot.sh: debootstrap failed (log: $partial.log)" >&2; exit 1; }
   dpkg-query --admindir="$partial/var/lib/dpkg" -W -f='${Package} ${Version} ${Architecture}\n' |
@@ -44,6 +43,7 @@ else
     { tail -n 20 "$partial.log" >&2; echo "make_sysroot.sh: debootstrap failed (log: $partial.log)" >&2; exit 1; }
   for deb in "$partial"/var/cache/apt/archives/*.deb; do
     dpkg-deb -x "$deb" "$partial"
+    # shellcheck disable=SC2016 # dpkg-deb's own ${Field} placeholders
     dpkg-deb --show --showformat='${Package} ${Version} ${Architecture}\n' "$deb"
   done | LC_ALL=C sort >"$partial/.packages"
   rm -f "$partial/dev/ptmx"

@@ -5,23 +5,36 @@ lists them, which differs between file systems (ext4 hashes names with a seed of
 and it counts a .deb's Installed-Size from the folders' sizes on disk. Here the entries of
 each .tar.gz and .zip are put in name order, every other byte of them kept, and the .deb's
 Installed-Size is counted as dpkg-gencontrol does: each file's size in KiB, rounded up, and
-1 for every other entry.
+1 for every other entry. With COMMENT, each .tar.gz and .zip carries it in its format's
+comment field (gzip's FCOMMENT, the zip's archive comment): the commit they were built from.
 
-Usage: normalize_packages.py DIR   (under packaging/reproducibly.sh, for SOURCE_DATE_EPOCH)
+Usage: normalize_packages.py DIR [COMMENT]   (under packaging/reproducibly.sh, for
+SOURCE_DATE_EPOCH)
 """
 import gzip
 import io
 import math
 import os
 import re
+import struct
 import sys
 import tarfile
 import zipfile
+import zlib
 
 MTIME = int(os.environ["SOURCE_DATE_EPOCH"])
+COMMENT = sys.argv[2].encode("ascii") if len(sys.argv) > 2 else b""
 
 
-def gzipped(data):
+def gzipped(data, comment=b""):
+    """data gzipped as Python's gzip module does at level 9, with comment in the header."""
+    if comment:
+        # Python's gzip module writes no comment: the same header, with FCOMMENT set and the
+        # comment after it, then the same raw deflate stream and trailer.
+        deflate = zlib.compressobj(9, zlib.DEFLATED, -zlib.MAX_WBITS)
+        body = deflate.compress(data) + deflate.flush()
+        header = b"\x1f\x8b\x08\x10" + struct.pack("<I", MTIME) + b"\x02\xff" + comment + b"\0"
+        return header + body + struct.pack("<II", zlib.crc32(data), len(data) & 0xFFFFFFFF)
     out = io.BytesIO()
     with gzip.GzipFile(filename="", mode="wb", compresslevel=9, fileobj=out, mtime=MTIME) as f:
         f.write(data)
@@ -47,7 +60,7 @@ def sort_tarball(path):
         members = read_tar(gzip.decompress(f.read()))
     members.sort(key=lambda m: m[0].name.rstrip("/"))
     with open(path, "wb") as f:
-        f.write(gzipped(tar_bytes(members)))
+        f.write(gzipped(tar_bytes(members), COMMENT))
 
 
 def sort_zip(path):
@@ -55,6 +68,7 @@ def sort_zip(path):
         entries = [(info, old.read(info)) for info in old.infolist()]
     entries.sort(key=lambda e: e[0].filename)
     with zipfile.ZipFile(path, "w") as new:
+        new.comment = COMMENT
         for info, data in entries:
             new.writestr(info, data, compress_type=info.compress_type, compresslevel=9)
 

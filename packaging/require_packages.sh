@@ -6,17 +6,60 @@
 #                                      machine lacks, one a line
 #   require_packages.sh --list [TARGET...]   prints the packages of those targets, one a line
 # With no target named, --missing and --list take every target. A target without a line
-# needs no packages. ${NAME} in the list stands for NAME's value in packaging/versions.env.
+# needs no packages. ${NAME} in the list stands for NAME's value in packaging/versions.env;
+# ${FOREIGN_DEBIAN} and ${FOREIGN_TARGET} for each architecture of
+# packaging/architectures.txt but the first, see debian_packages.txt.
 set -euo pipefail
 export LC_ALL=C
 dir=$(dirname "$0")
 list=$dir/debian_packages.txt
 # shellcheck source=versions.env
 . "$dir/versions.env"
+# shellcheck source=architectures.sh
+. "$dir/architectures.sh"
+
+# The list's lines with ${FOREIGN_DEBIAN} and ${FOREIGN_TARGET} filled in: a line whose
+# target holds them once for each other architecture, with that architecture's names; in
+# any other line, a package that holds them once for each other architecture, in its place.
+expanded_list() {
+  local foreign=() arch target packages package
+  for arch in $(architectures | tail -n +2); do
+    foreign+=("$arch:$(architecture_name "$arch" target | tr _ -)")
+  done
+  sed -e 's/#.*//' "$list" | while IFS=: read -r target packages; do
+    # shellcheck disable=SC2016 # the list's own ${FOREIGN_...} placeholders, here and below
+    if [[ $target == *'${FOREIGN_'* ]]; then
+      for arch in "${foreign[@]}"; do
+        fill "$arch" "$target:$packages"
+        echo
+      done
+    else
+      printf '%s:' "$target"
+      for package in $packages; do
+        # shellcheck disable=SC2016
+        if [[ $package == *'${FOREIGN_'* ]]; then
+          for arch in "${foreign[@]}"; do
+            printf ' '
+            fill "$arch" "$package"
+          done
+        else
+          printf ' %s' "$package"
+        fi
+      done
+      echo
+    fi
+  done
+}
+# fill DEBIAN:TARGET TEXT: TEXT with that architecture's names in place of the placeholders.
+# shellcheck disable=SC2016 # the list's own placeholders
+fill() {
+  local text=${2//'${FOREIGN_DEBIAN}'/${1%%:*}}
+  printf '%s' "${text//'${FOREIGN_TARGET}'/${1#*:}}"
+}
 
 packages_of() {
   local wanted=" $* " target packages package name
-  sed -e 's/#.*//' "$list" | while IFS=: read -r target packages; do
+  expanded_list | while IFS=: read -r target packages; do
     [ -n "$target" ] || continue
     if [ "$wanted" = "  " ] || [[ "$wanted" == *" $target "* ]]; then
       for package in $packages; do
@@ -68,8 +111,16 @@ case "${1:-}" in
     absent=$(missing "$@")
     if [ -n "$absent" ]; then
       absent=$(printf '%s' "$absent" | tr '\n' ' ')
+      # apt finds a package of another architecture (libc6:arm64) only once dpkg takes that
+      # architecture and apt has read its package lists.
+      install=""
+      # shellcheck disable=SC2086 # one package a word
+      for foreign in $(printf '%s\n' $absent | sed -n 's/^[^:]*:\([a-z0-9]*\)$/\1/p' | sort -u); do
+        install+="dpkg --add-architecture $foreign && "
+      done
+      [ -z "$install" ] || install+="apt-get update && "
       echo "make $* needs these Debian packages, which are not installed: $absent" \
-           "(apt-get install $absent)" >&2
+           "(${install}apt-get install $absent)" >&2
       exit 1
     fi
     ;;

@@ -10,9 +10,9 @@
 #   on standard error;
 #   with --lintian, the system's lintian, installed there, with --pedantic and its
 #   informational tags: it may report no tag that this machine's lintian does not.
-# On an arm64 system, its own programs (apt, dpkg, tmux, man) run under qemu through
-# binfmt_misc (tests/qemu_binfmt.sh), and Quillomat's program through qemu-aarch64-static,
-# called by name.
+# On a system of another architecture than this machine's (packaging/architectures.txt),
+# its own programs (apt, dpkg, tmux, man) run under qemu through binfmt_misc
+# (tests/qemu_binfmt.sh), and Quillomat's program through qemu-NAME-static, called by name.
 # Usage: tests/in_debian_root.sh TREE bash tests/debian_root_check.sh [--lintian] PACKAGE_DIR PROGRAM_TESTS LINUX_BUILD
 set -euo pipefail
 lintian=false
@@ -32,6 +32,7 @@ fail() {
   exit 1
 }
 fact() {
+  # shellcheck disable=SC1091 # written by the build, not in the source tree
   (. "$linux_build/package_facts.sh" && printf '%s' "${!1:?no $1 in $linux_build/package_facts.sh}")
 }
 in_root() {
@@ -39,9 +40,9 @@ in_root() {
 }
 # Installs packages in the root with apt, from the mirror in its sources.list.
 apt_install() {
-  in_root apt-get update -q >"$logs/apt.log" 2>&1 &&
+  { in_root apt-get update -q >"$logs/apt.log" 2>&1 &&
     in_root DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$@" \
-      >>"$logs/apt.log" 2>&1 ||
+      >>"$logs/apt.log" 2>&1; } ||
     { cat "$logs/apt.log" >&2; fail "apt-get install $* on $system"; }
 }
 
@@ -49,10 +50,12 @@ arch=$(in_root dpkg --print-architecture)
 system="Debian $(cat "$root/etc/debian_version") ($arch)"
 # The pipe tests start each program through this runner, in the root.
 runner=$logs/in_root
-if [ "$arch" = arm64 ]; then
-  cp "$(command -v qemu-aarch64-static)" "$root/usr/bin/"
-  runner=$logs/qemu-aarch64-static-in-root
-  printf '#!/bin/sh\nexec chroot %q /usr/bin/qemu-aarch64-static "$@"\n' "$root" >"$runner"
+source "$source_dir/packaging/architectures.sh"
+if architecture_is_foreign "$arch"; then
+  qemu=qemu-$(architecture_name "$arch" qemu)-static
+  cp "$(command -v "$qemu")" "$root/usr/bin/"
+  runner=$logs/$qemu-in-root
+  printf '#!/bin/sh\nexec chroot %q /usr/bin/%s "$@"\n' "$root" "$qemu" >"$runner"
   chmod +x "$runner"
 fi
 pipe_tests() {
@@ -77,6 +80,7 @@ mkdir "$root/tmp/check"
 cp -r "$source_dir/tests/tmux_check.sh" "$source_dir/tests/golden" "$root/tmp/check/"
 in_root LANG=C.UTF-8 bash /tmp/check/tmux_check.sh /tmp/check/golden "$program"
 
+# shellcheck disable=SC2016 # dpkg-query's own ${Field} placeholders, here and below
 [ "$(in_root dpkg-query -W -f='${Status}' quillomat)" = 'install ok installed' ] ||
   fail "apt did not install quillomat"
 pipe_tests /usr/bin/quillomat
@@ -86,6 +90,7 @@ page=$(in_root LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -P cat quillomat 2>"$lo
 grep -q 'spell a word with the symbols of the chemical elements' <<<"$page" ||
   fail "man quillomat shows no page of quillomat: $page"
 bash "$source_dir/tests/man_header_check.sh" "$(fact version)" <<<"$page" || fail "man quillomat on $system"
+# shellcheck disable=SC2016
 echo "apt installs $deb, depending on $(in_root dpkg-query -W -f='${Depends}' quillomat);" \
      "/usr/bin/quillomat answers byte for byte; man quillomat shows its page, without warnings"
 
@@ -98,6 +103,7 @@ if $lintian; then
   tags <"$logs/lintian.log" >"$logs/tags.there"
   beyond=$(LC_ALL=C comm -13 "$logs/tags.here" "$logs/tags.there")
   [ -z "$beyond" ] || { cat "$logs/lintian.log" >&2; fail "lintian --pedantic on $system reports $beyond"; }
+  # shellcheck disable=SC2016
   echo "lintian $(in_root dpkg-query -W -f='${Version}' lintian) --pedantic reports no tag beyond" \
        "this machine's: $(tr '\n' ' ' <"$logs/tags.there")"
 fi

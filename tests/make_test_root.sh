@@ -22,7 +22,7 @@ fail() { tail -n 20 "$log" >&2; echo "make_test_root.sh: $* failed (log: $log)" 
 if [ "$arch" = "$(dpkg --print-architecture)" ]; then
   debootstrap --variant=minbase --arch="$arch" "$suite" "$partial" "$mirror" >"$log" 2>&1 || fail debootstrap
 else
-  bash "$(dirname "$0")/qemu_binfmt.sh"
+  bash "$(dirname "$0")/qemu_binfmt.sh" "$arch"
   debootstrap --foreign --variant=minbase --arch="$arch" "$suite" "$partial" "$mirror" >"$log" 2>&1 ||
     fail "debootstrap's first stage"
   # The second stage mounts /proc and more in the tree: in a mount namespace of its own, so

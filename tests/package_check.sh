@@ -17,6 +17,7 @@ windows_build=$(realpath "$4")
 source_dir=$(realpath "$(dirname "$0")/..")
 # fact BUILD NAME: one line of BUILD/package_facts.sh.
 fact() {
+  # shellcheck disable=SC1091 # written by the build, not in the source tree
   (. "$1/package_facts.sh" && printf '%s' "${!2:?no $2 in $1/package_facts.sh}")
 }
 version=$(fact "$linux_build" version)
@@ -38,10 +39,32 @@ pipe_tests() {
 echo "== the checksums"
 (cd "$packages" && sha256sum --quiet -c SHA256SUMS) || fail "the packages do not match SHA256SUMS"
 # Nothing else is there either: no staging folder, no package left out.
-unlisted=$(cd "$packages" && LC_ALL=C comm -23 <(LC_ALL=C ls -A | grep -vx SHA256SUMS) \
+unlisted=$(cd "$packages" && LC_ALL=C comm -23 <(find . -mindepth 1 -maxdepth 1 ! -name SHA256SUMS -printf '%P\n' | LC_ALL=C sort) \
                                          <(sed 's/^[0-9a-f]*  //' SHA256SUMS | LC_ALL=C sort))
 [ -z "$unlisted" ] || fail "SHA256SUMS leaves out $unlisted"
 echo "SHA256SUMS lists every file in $packages, and each matches"
+
+echo "== the commit"
+commit=$(sed -n 's/^commit //p' "$packages/BUILD-RECORD")
+[ "$commit" = "$(bash "$source_dir/packaging/build_record.sh" commit)" ] ||
+  fail "BUILD-RECORD names commit '$commit', not the one the packages were built from"
+# The tarballs in their gzip comment and the zips in their archive comment.
+python3 - "$packages" "Quillomat commit $commit" <<'EOF' || fail "the packages' comments"
+import os, sys, zipfile
+packages, expected = sys.argv[1], sys.argv[2].encode()
+for name in sorted(os.listdir(packages)):
+    path = os.path.join(packages, name)
+    if name.endswith(".zip"):
+        comment = zipfile.ZipFile(path).comment
+    elif name.endswith(".tar.gz"):
+        header = open(path, "rb").read(200)
+        comment = header[10:].split(b"\0")[0] if header[3] == 0x10 else b""
+    else:
+        continue
+    if comment != expected:
+        sys.exit(f"{name} carries the comment {comment!r}, not {expected!r}")
+EOF
+echo "BUILD-RECORD, the tarballs and the zips name commit $commit"
 
 echo "== the Windows zip"
 zip=$packages/$(fact "$windows_build" zip)
@@ -107,6 +130,11 @@ listing=$(tar -tzf "$tarball")
 grep -qx "$folder/" <<<"$listing" || fail "the tarball has no entry for its folder $folder/"
 binary=$work/tar/$folder/bin/quillomat
 pipe_tests "$binary"
+# Every link in its README to a file, such as a figure, finds that file in the tarball.
+readme=$work/tar/$folder/share/doc/quillomat/README.md
+missing=$({ grep -oE '\]\([^):#]+\)' "$readme" || true; } | sed 's/^](\(.*\))$/\1/' |
+          while read -r target; do [ -e "$(dirname "$readme")/$target" ] || echo "$target"; done)
+[ -z "$missing" ] || fail "the tarball's README links to files it does not hold:" "$missing"
 readelf -d "$binary" | grep -E 'NEEDED.*(libstdc\+\+|libgcc_s)' && fail "bin/quillomat needs the C++ runtime"
 sections=$(readelf -S "$binary")
 grep -qE '\.symtab|\.debug' <<<"$sections" && fail "bin/quillomat is not stripped"
@@ -127,7 +155,7 @@ needed=$(needed_glibc "$work/root/usr/bin/quillomat")
 not_newer "$needed" "$glibc_floor" || fail "usr/bin/quillomat asks for GLIBC_$needed, newer than $glibc_floor"
 # dpkg-shlibdeps derives the dependency from the symbols the program asks for.
 depends=$(dpkg-deb -f "$deb" Depends)
-[[ $depends =~ ^libc6\ \(\>=\ ([0-9.]+)\)$ ]] && not_newer "${BASH_REMATCH[1]}" "$glibc_floor" ||
+{ [[ $depends =~ ^libc6\ \(\>=\ ([0-9.]+)\)$ ]] && not_newer "${BASH_REMATCH[1]}" "$glibc_floor"; } ||
   fail "the package depends on '$depends', not on libc6 $glibc_floor or older"
 manual=$work/root/usr/share/man/man1/quillomat.1.gz
 lint=$(mandoc -T lint "$manual" 2>&1) || true
@@ -156,7 +184,7 @@ done
 example=$(sed -n 's/^ *\$ //p' <<<"$page")
 shown=$(grep -A 1 -F -- "\$ $example" <<<"$page" | sed -n '2s/^ *//p')
 got=$(PATH=$work/root/usr/bin:$PATH LC_ALL=C.UTF-8 timeout 10 bash -c "$example") || true
-[ -n "$example" ] && [ "$got" = "$shown" ] || fail "the man page's example prints '$got', not '$shown'"
+{ [ -n "$example" ] && [ "$got" = "$shown" ]; } || fail "the man page's example prints '$got', not '$shown'"
 for file in copyright changelog.Debian.gz; do
   [ -f "$work/root/usr/share/doc/quillomat/$file" ] || fail "no /usr/share/doc/quillomat/$file"
 done
@@ -204,7 +232,7 @@ EOF
 commands = [c["command"] for c in json.load(open(sys.argv[1])) if c["file"].endswith("consumer.cpp")]
 sys.exit(not commands or any(" -W" in c for c in commands))' "$build/compile_commands.json" ||
     fail "Quillomat added warning flags to the consumer ($from)"
-  [ ! -e "$build/quillomat/CTestTestfile.cmake" ] && [ ! -e "$build/_deps/quillomat-build/CTestTestfile.cmake" ] ||
+  { [ ! -e "$build/quillomat/CTestTestfile.cmake" ] && [ ! -e "$build/_deps/quillomat-build/CTestTestfile.cmake" ]; } ||
     fail "Quillomat added tests to the consumer ($from)"
 done
 echo "every package checks out"

@@ -8,15 +8,22 @@
 # machine's build tools are first compared with the release's record, and each package that
 # differs is named (packaging/build_record.sh); then both builds must give the release's
 # SHA256SUMS.
-# Usage: tests/reproducible_check.sh DEBIAN11_TREE DEBIAN11_ARM64_TREE [RELEASED]
-#   (the trees both builds use: build/debian11 build/debian11-arm64)
+# Usage: tests/reproducible_check.sh VARIABLE=TREE... [RELEASED]
+#   the Debian 11 trees both builds use, each as the make variable that names it, one for
+#   each architecture of packaging/architectures.txt: LINUX_SYSROOT=build/debian11
+#   LINUX_ARM64_SYSROOT=build/debian11-arm64
 set -euo pipefail
 source_dir=$(realpath "$(dirname "$0")/..")
-tree=$(realpath -m "$1")
-arm64_tree=$(realpath -m "$2")
-released=${3:+$(realpath "$3")}
+trees=()
+tree_variables=()
+while [[ ${1:-} == *=* ]]; do
+  trees+=("$(realpath -m "${1#*=}")")
+  tree_variables+=("${1%%=*}=${trees[-1]}")
+  shift
+done
+released=${1:+$(realpath "$1")}
 if [ -n "$released" ]; then
-  bash "$source_dir/packaging/build_record.sh" compare "$released/BUILD-RECORD" "$tree" "$arm64_tree"
+  bash "$source_dir/packaging/build_record.sh" compare "$released/BUILD-RECORD" "${trees[@]}"
   echo "the build trees and tools are those of the release's BUILD-RECORD"
 fi
 work=$(mktemp -d /tmp/quillomat-reproducible.XXXXXX)
@@ -30,7 +37,7 @@ build() {
   mkdir -p "$(dirname "$clone")"
   echo "make package in $clone, TZ=$2, umask $3"
   (umask "$3" && git clone -q "$source_dir" "$clone" &&
-    cd "$clone" && TZ=$2 make package LINUX_SYSROOT="$tree" LINUX_ARM64_SYSROOT="$arm64_tree") >"$clone.log" 2>&1 ||
+    cd "$clone" && TZ=$2 make package "${tree_variables[@]}") >"$clone.log" 2>&1 ||
     { tail -n 30 "$clone.log" >&2; echo "FAILED: make package in $clone (log above)" >&2; exit 1; }
 }
 build "$work/first" Pacific/Kiritimati 0002

@@ -7,7 +7,7 @@
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 zips=("$1"/quillomat-*-web.zip)
-[ "${#zips[@]}" -eq 1 ] && [ -f "${zips[0]}" ] || { echo "expected one web zip in $1" >&2; exit 1; }
+{ [ "${#zips[@]}" -eq 1 ] && [ -f "${zips[0]}" ]; } || { echo "expected one web zip in $1" >&2; exit 1; }
 zip=${zips[0]}
 name=$(basename "$zip" .zip)
 
@@ -17,6 +17,7 @@ unzip -q "$zip" -d "$unpacked"
 
 # index.html, the files it names, README.txt and LICENSE.txt.
 page=$(grep -o -e 'src="[^"]*"' -e 'href="[^"]*"' "$source_dir/web/index.html" | cut -d '"' -f 2 | grep -v '^data:')
+# shellcheck disable=SC2086 # one file a word
 expected=$(printf '%s\n' LICENSE.txt README.txt index.html $page | LC_ALL=C sort | sed "s|^|$name/|")
 actual=$(cd "$unpacked" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 if [ "$actual" != "$expected" ]; then

@@ -103,6 +103,41 @@ export const share = {
   refused: (text) => `Przeglądarka nie pozwoliła skopiować. Zaznacz tekst i skopiuj go samodzielnie: ${text}`,
 };
 
+// The page's markup, index.html, whose texts the build writes in from here ({{markup.NAME}},
+// or another text of this file by its name, as {{player.play}}); they stand there before the
+// scripts run, and with JavaScript off.
+export const markup = {
+  title: "Quillomat: słowo z symboli pierwiastków",
+  description: "Quillomat zapisuje słowo symbolami pierwiastków chemicznych i pokazuje krok po kroku, jak szuka ich w układzie okresowym.",
+  intro: "Słowo zapisane symbolami pierwiastków chemicznych, tak jak w programie konsolowym: od lewej, symbol z dwóch liter ma pierwszeństwo, a raz wybrany symbol zostaje.",
+  noScript: "Ta strona potrzebuje JavaScriptu. Włącz go w przeglądarce i wczytaj stronę ponownie, aby zapisywać słowa symbolami pierwiastków.",
+  tableTitle: "Układ okresowy",
+  tableBox: "Układ okresowy, przewijany w poziomie",
+  elements: "Pierwiastki",
+  prompt: "Podaj text do konwersji:",
+  result: "Wynik",
+  start: "Wpisz słowo, a program zapisze je symbolami pierwiastków. Możesz też wybrać przykład:",
+  copyLink: "Kopiuj link",
+  copyResult: "Kopiuj wynik",
+  playerTitle: "Krok po kroku",
+  firstStep: "Pierwszy krok",
+  previousStep: "Poprzedni krok",
+  nextStep: "Następny krok",
+  lastStep: "Ostatni krok",
+  speed: "Tempo",
+  speed2: "2 kroki na sekundę",
+  speed10: "10 kroków na sekundę",
+  speed50: "50 kroków na sekundę",
+  speed250: "250 kroków na sekundę",
+  step: "Krok",
+  stepBy: "Przechodź",
+  byComparison: "po jednym porównaniu",
+  byDecision: "po jednej decyzji",
+  programWrites: "Program wypisuje:",
+  wholeTrace: "Wszystkie wiersze, które wypisuje program",
+  traceBox: "Wiersze programu",
+};
+
 // The lesson: the pseudocode, predict, spell it yourself, the answer mid-step and the notes on
 // what the console does not read.
 
@@ -185,6 +220,12 @@ export const lessonTexts = Object.freeze({
 // Pupils answer: predict and spell it yourself, as the page runs them (their sentences are
 // lessonTexts's).
 export const answersTexts = Object.freeze({
+  // The two modes beside the player's others (after "Przechodź"), and the buttons of the
+  // pupil's spelling.
+  byPrediction: "przewidując każdą decyzję",
+  bySpelling: "układając słowo samodzielnie",
+  undo: "Cofnij symbol",
+  clear: "Wyczyść",
   // Predict, once the last decision has been answered.
   predictEnd: "To była ostatnia decyzja programu.",
   // Spell it yourself, with no word to spell.
