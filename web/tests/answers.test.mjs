@@ -4,7 +4,7 @@
 import {test, describe, before, after} from "node:test";
 import assert from "node:assert/strict";
 import {launch, fileUrl, type} from "./driver.mjs";
-import {player} from "../texts.js";
+import {answersTexts, lessonTexts as lesson, player} from "../texts.js";
 import {cases, nagDeparts} from "./judge_cases.mjs";
 import {entries} from "./lesson_native.mjs";
 
@@ -36,7 +36,7 @@ function predictState() {
   };
 }
 
-const none = ["", "żaden — program się zatrzyma"];
+const none = ["", lesson.predictNone];
 const choice = (symbol) => `#predict [data-symbol="${symbol}"]`;
 
 describe("predict", () => {
@@ -49,56 +49,53 @@ describe("predict", () => {
 
   test("carbon: a wrong answer leaves the search where it is, a right one takes it on; keys answer too", async () => {
     await type(page, "carbon");
-    const first = "Co program weźmie teraz, od 1. znaku słowa („CARBON”)?";
+    const first = lesson.predictQuestion(0, "CARBON");
     assert.deepEqual(await page.evaluate(predictState), {
       question: first, choices: [["Ca", "Ca"], ["C", "C"], none], feedback: "", tally: "", said: "",
       count: player.ready, focused: "word",
     });
-    const wrong = "Nie tym razem. C pasuje, ale program sprawdza najpierw symbole z dwóch liter. Spróbuj jeszcze raz.";
+    const wrong = lesson.predictWrong + lesson.wrongOneLetter("C") + lesson.predictTryAgain;
     await page.click(choice("C"));
     let state = await page.evaluate(predictState);
     assert.deepEqual([state.question, state.feedback, state.tally, state.said, state.count],
-                     [first, wrong, "Trafione: 0 z 1", wrong + " Trafione: 0 z 1.", player.ready]);
+                     [first, wrong, lesson.tally(0, 1), `${wrong} ${lesson.tally(0, 1)}.`, player.ready]);
     assert.deepEqual(await page.evaluate(chosenCells), {19: "1", 36: "2", 7: "3", 6: "4"}, "the whole answer, as idle");
 
     // Ca, by the keyboard: the search moves to the decision, and the next question has the focus.
-    const right = "Dobrze! Program bierze Ca, bo symbol z dwóch liter ma pierwszeństwo przed C.";
-    const next = "Co program weźmie teraz, od 3. znaku słowa („RBON”)?";
+    const right = lesson.predictRight + lesson.reasonTwoOverOne("Ca", "C");
+    const next = lesson.predictQuestion(2, "RBON");
     await page.press(choice("Ca"), "Enter");
     state = await page.evaluate(predictState);
-    assert.deepEqual(state, {question: next, choices: [["Rb", "Rb"], none], feedback: right, tally: "Trafione: 0 z 1",
-                             said: `${right} Trafione: 0 z 1. ${next}`, count: player.decisionCount(1, 4, 23, 328),
+    assert.deepEqual(state, {question: next, choices: [["Rb", "Rb"], none], feedback: right, tally: lesson.tally(0, 1),
+                             said: `${right} ${lesson.tally(0, 1)}. ${next}`, count: player.decisionCount(1, 4, 23, 328),
                              focused: "Rb"});
     await page.press(choice("Rb"), "Space");
     await page.click(choice("O"));
     await page.click(choice("N"));
     state = await page.evaluate(predictState);
     assert.deepEqual([state.question, state.choices, state.tally, state.count],
-                     ["To była ostatnia decyzja programu.", [], "Trafione: 3 z 4", player.decisionCount(4, 4, 327, 328)]);
-    assert.equal(state.feedback,
-                 "Dobrze! Program bierze N: „N” to ostatni znak, więc symbol z dwóch liter nie ma tu miejsca.");
+                     [answersTexts.predictEnd, [], lesson.tally(3, 4), player.decisionCount(4, 4, 327, 328)]);
+    assert.equal(state.feedback, lesson.predictRight + lesson.reasonOneLast("N", "N"));
     // A new word asks from its first decision, with a new tally.
     await type(page, "co");
     state = await page.evaluate(predictState);
     assert.deepEqual([state.question, state.tally, state.feedback],
-                     ["Co program weźmie teraz, od 1. znaku słowa („CO”)?", "", ""]);
+                     [lesson.predictQuestion(0, "CO"), "", ""]);
   });
 
   test("nag: none is wrong where Na fits, and right at G, where the search stops", async () => {
     await type(page, "nag");
     await page.click(choice(""));
     let state = await page.evaluate(predictState);
-    assert.equal(state.feedback,
-                 "Nie tym razem. Tu pasuje jakiś symbol, więc program się nie zatrzymuje. Spróbuj jeszcze raz.");
+    assert.equal(state.feedback, lesson.predictWrong + lesson.wrongNone + lesson.predictTryAgain);
     assert.equal(state.count, player.ready);
     await page.click(choice("Na"));
     state = await page.evaluate(predictState);
-    assert.deepEqual([state.question, state.choices], ["Co program weźmie teraz, od 3. znaku słowa („G”)?", [none]]);
+    assert.deepEqual([state.question, state.choices], [lesson.predictQuestion(2, "G"), [none]]);
     await page.click(choice(""));
     state = await page.evaluate(predictState);
-    assert.deepEqual([state.feedback, state.tally, state.count], [
-      "Dobrze! Żaden symbol nie pasuje do „G”, więc program się zatrzymuje: nie wraca do wcześniejszych wyborów.",
-      "Trafione: 1 z 2", player.decisionCount(2, 2, 256, 256)]);
+    assert.deepEqual([state.feedback, state.tally, state.count],
+                     [lesson.predictRight + lesson.reasonNone("G"), lesson.tally(1, 2), player.decisionCount(2, 2, 256, 256)]);
     // By decisions again, no question is asked.
     await page.click("#step-by-decision");
     assert.equal(await page.evaluate(() => document.getElementById("predict-box").hidden), true);
@@ -148,7 +145,9 @@ describe("spell it yourself", () => {
   after(() => page?.close());
 
   const cell = (index) => `#table [data-index="${index}"]`;
-  const start = (word) => `Klikaj w tablicy symbole, które po kolei zapisują słowo „${word}”.`;
+  const start = lesson.judgeStart;
+  // The node table's sentence for the case it names.
+  const sentence = (shows) => cases.find((c) => c[0] === shows).at(-1);
 
   test("carbon clicked as Ca Rb O N is the program's answer; the player's steps give way", async () => {
     const idle = await page.evaluate(() => ({
@@ -161,7 +160,7 @@ describe("spell it yourself", () => {
                             compared: 0});
     assert.deepEqual(await page.evaluate(spellState), {verdict: start("CARBON"), tiles: [], chosen: {}, said: start("CARBON")});
     for (const index of entries("Ca Rb O N")) await page.click(cell(index));
-    const whole = "Całe słowo zapisane: Ca Rb O N. To dokładnie odpowiedź programu.";
+    const whole = sentence("the program's answer");
     assert.deepEqual(await page.evaluate(spellState), {verdict: whole, tiles: ["Ca", "Rb", "O", "N"],
                                                       chosen: {19: "1", 36: "2", 7: "3", 6: "4"}, said: whole});
   });
@@ -190,9 +189,7 @@ describe("spell it yourself", () => {
     assert.deepEqual(await page.evaluate(spellState), {verdict: nagDeparts, tiles: ["N (departs)", "Ag (departs)"],
                                                       chosen: {6: "1", 46: "2"}, said: nagDeparts});
     await page.click("#spell-undo");
-    const begun = "N zapisuje początek słowa, „N”. Zostało „AG”. N to dobry początek, ale program wybrał Na, bo symbol " +
-      "z dwóch liter ma pierwszeństwo. Potem program nie znalazł symbolu dla „G” i zatrzymał się, bo nie wraca do " +
-      "wcześniejszych wyborów.";
+    const begun = sentence("a start that leaves the program's choices");
     assert.deepEqual(await page.evaluate(spellState), {verdict: begun, tiles: ["N (departs)"], chosen: {6: "1"},
                                                       said: begun});
     await page.click("#spell-clear");
