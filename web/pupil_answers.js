@@ -110,6 +110,12 @@ export function makeAnswers(shown, player) {
 
   function draw(said) {
     if (main.dataset.stepMode !== state.stepMode) main.dataset.stepMode = state.stepMode;
+    // Asked before the first decision, the pupil sees nothing of the answer: no lit cell, and
+    // the result box keeps the console's answer out of sight (page.css) until the player
+    // reaches its end.
+    const asking = state.stepMode === "predict" && state.searchable && state.stepIndex < 0;
+    if (main.hasAttribute("data-asking") !== asking) main.toggleAttribute("data-asking", asking);
+    if (asking) views.markChosen([]);
     if (state.stepMode === "predict") {
       drawPredict(said);
     } else {

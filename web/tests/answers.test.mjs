@@ -14,10 +14,6 @@ before(async () => {
 });
 after(() => browser?.close());
 
-// The lit cells with their places, as the table marks them.
-const chosenCells = () => Object.fromEntries(Array.from(document.querySelectorAll("#table [data-chosen]"),
-                                                        (cell) => [cell.dataset.index, cell.dataset.chosen]));
-
 // What the predict mode shows and says, and where the player stands.
 function predictState() {
   const shownText = (id) => {
@@ -37,6 +33,15 @@ function predictState() {
 }
 
 const none = ["", lesson.predictNone];
+
+// What the page shows of the answer: the lit cells, and whether the console's answer is in sight.
+function lessonShown() {
+  return {
+    chosen: Object.fromEntries(Array.from(document.querySelectorAll("#table [data-chosen]"),
+                                          (cell) => [cell.dataset.index, cell.dataset.chosen])),
+    answer: document.getElementById("answer").getClientRects().length > 0,
+  };
+}
 const choice = (symbol) => `#predict [data-symbol="${symbol}"]`;
 
 describe("predict", () => {
@@ -59,7 +64,8 @@ describe("predict", () => {
     let state = await page.evaluate(predictState);
     assert.deepEqual([state.question, state.feedback, state.tally, state.said, state.count],
                      [first, wrong, lesson.tally(0, 1), `${wrong} ${lesson.tally(0, 1)}.`, player.ready]);
-    assert.deepEqual(await page.evaluate(chosenCells), {19: "1", 36: "2", 7: "3", 6: "4"}, "the whole answer, as idle");
+    // Asked before the first decision, nothing of the answer shows: no lit cell, no console's answer.
+    assert.deepEqual(await page.evaluate(lessonShown), {chosen: {}, answer: false});
 
     // Ca, by the keyboard: the search moves to the decision, and the next question has the focus.
     const right = lesson.predictRight + lesson.reasonTwoOverOne("Ca", "C");
@@ -76,6 +82,7 @@ describe("predict", () => {
     assert.deepEqual([state.question, state.choices, state.tally, state.count],
                      [answersTexts.predictEnd, [], lesson.tally(3, 4), player.decisionCount(4, 4, 327, 328)]);
     assert.equal(state.feedback, lesson.predictRight + lesson.reasonOneLast("N", "N"));
+    assert.deepEqual(await page.evaluate(lessonShown), {chosen: {19: "1", 36: "2", 7: "3", 6: "4"}, answer: true});
     // A new word asks from its first decision, with a new tally.
     await type(page, "co");
     state = await page.evaluate(predictState);
@@ -85,6 +92,10 @@ describe("predict", () => {
 
   test("nag: none is wrong where Na fits, and right at G, where the search stops", async () => {
     await type(page, "nag");
+    // Nor is the failure, or the character that stops the search, before the search gets there.
+    assert.deepEqual(await page.evaluate(() => [getComputedStyle(document.querySelector("#read .uncovered")).backgroundColor,
+                                                document.getElementById("explain").getClientRects().length]),
+                     ["rgba(0, 0, 0, 0)", 0]);
     await page.click(choice(""));
     let state = await page.evaluate(predictState);
     assert.equal(state.feedback, lesson.predictWrong + lesson.wrongNone + lesson.predictTryAgain);
