@@ -4,6 +4,7 @@
 // Everything the page shows comes from what these return.
 import {covering} from "./covering.js";
 import {elementName} from "./element_names.js";
+import {judgeConsoleWord} from "./judge.js";
 
 const replacementByte = 0x3f; // "?", for characters that code page 852 lacks
 
@@ -156,6 +157,13 @@ export function publish(converter) {
     // convertText on text from a zeroed state.
     convert(text, trace) {
       return converter.convertBytes(converter.encode(String(text)), Boolean(trace));
+    },
+    // The verdict on a spelling, entry indices, of the word that the console reads from input:
+    // {spellsPrefix, spellsWord, isProgramAnswer, departsAt}, or null for a word the console
+    // refuses or reads as empty.
+    judge(input, indices) {
+      return judgeConsoleWord(converter.answerBytes(String(input)).word, converter.maxTextLength,
+                              (bytes) => converter.convertBytes(bytes, false), indices, converter.symbols);
     },
   });
 }

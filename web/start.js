@@ -9,6 +9,7 @@ import {notesOf} from "./notes.js";
 import {makeNotesView} from "./notes_view.js";
 import {toComparisons, toDecisions} from "./place.js";
 import {pseudocodeLine} from "./pseudocode.js";
+import {makeAnswers} from "./pupil_answers.js";
 import {revealAt} from "./reveal.js";
 import {keepHash, keptHash} from "./session_text.js";
 import {decisionsOf, sentenceOf, showNul, stepsOf} from "./steps.js";
@@ -44,11 +45,9 @@ function initialState() {
     addressHash: location.hash,
     // The result as text, for the button that copies it.
     resultText: "",
-    // The text that the address carries ({text, read, wordStart}), the player's mode (a
-    // step-mode value: comparison, decision, predict or spell) and whether the page is
+    // The text that the address carries ({text, read, wordStart}), and whether the page is
     // presenting.
     addressText: {text: "", read: 0, wordStart: 0},
-    stepMode: "comparison",
     presenting: false,
     // The word's answer (answerOf), and whether all of it is drawn: mid-step only what the
     // search has decided so far is.
@@ -57,6 +56,16 @@ function initialState() {
     // The step by comparisons that the player came from when it switched to decisions, kept
     // so that switching back finds it (place.js), or -1.
     placeFrom: -1,
+    // How the player steps: "comparison", "decision", "predict" (by decisions, the pupil
+    // answering each first) or "spell" (the pupil spells the word, the player stands idle),
+    // as the mode's radio says; a new word keeps it.
+    stepMode: document.querySelector("input[name=step-mode]:checked")?.value ?? "comparison",
+    // Predict: for each decision place whether its first answer was right, and the feedback
+    // on the last answer, {stepIndex, sentence}, shown while the player stands at stepIndex.
+    tally: [],
+    feedback: null,
+    // Spell it yourself: the pupil's symbols so far, as entry indices.
+    spelling: [],
   };
 }
 
@@ -73,6 +82,9 @@ function newWord({converter, state}, word, chosen, answered = null) {
   state.answered = answered;
   state.revealed = true;
   state.placeFrom = -1;
+  state.tally = [];
+  state.feedback = null;
+  state.spelling = [];
 }
 
 function traceRun({converter, state}) {
@@ -253,6 +265,7 @@ function drawIdle(shown) {
   views.drawPlayerIdle(state.searchable, state.searchable
     ? playerTexts.ready : word.length > converter.maxTextLength ? playerTexts.tooLong : playerTexts.noWord,
   state.run === null ? 0 : stopsOf(state.run, views).length);
+  shown.answers.draw(false);
 }
 
 // The lines where the player stops: each decision, or every line.
@@ -321,6 +334,7 @@ function show(shown, index, said) {
     rule: pseudocodeLine(step),
   });
   if (said) views.announce(sentence, state.stepIndex);
+  shown.answers.draw(said);
   // While playing, the address keeps the step where play started, until the pause.
   if (!state.playTimer) followAddress(shown);
 }
@@ -392,6 +406,11 @@ function listen(shown) {
   // decision still holds it, else it stays on the decision's line.
   for (const input of views.modeInputs) {
     input.addEventListener("change", () => {
+      state.stepMode = input.value;
+      // The pupils' modes wait for the pupil, and spelling it yourself shows no step of the
+      // program's.
+      if (state.stepMode === "predict" || state.stepMode === "spell") pause(shown, false);
+      if (state.stepMode === "spell" && state.stepIndex >= 0) showPlace(shown, -1, false);
       if (!state.searchable) return;
       if (state.stepIndex < 0) {
         if (state.run !== null) views.drawSliderRange(stopsOf(state.run, views).length);
@@ -495,13 +514,14 @@ function copy(views, button, text, done) {
   }
 }
 
-// The mode of a view: its own choice of Przechodź where the page has one; predict steps by
-// decision.
+// The mode of a view, chosen in Przechodź as a click chooses it, so that the mode's own
+// handlers (the player's, the pupils' answers) follow.
 function applyMode({views, state}, {mode}) {
   state.stepMode = mode;
-  const value = views.modeInputs.some((input) => input.value === mode) ? mode : mode === "predict" ? "decision" : "";
-  for (const input of views.modeInputs) {
-    if (input.value === value) input.checked = true;
+  const input = views.modeInputs.find((choice) => choice.value === mode);
+  if (input && !input.checked) {
+    input.checked = true;
+    input.dispatchEvent(new Event("change"));
   }
 }
 
@@ -532,6 +552,7 @@ function start(converter) {
   const shown = {converter: converter, views: makeViews(converter.symbols), notes: makeNotesView(),
                  state: initialState()};
   listen(shown);
+  shown.answers = makeAnswers(shown, {traceRun, show, pause});
   shown.views.enable();
   // A reload opens what the address was to hold, which can be ahead of the address when it
   // was paced.

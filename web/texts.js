@@ -243,3 +243,19 @@ export const playerLesson = Object.freeze({
     "inny podział przechodzi przez " + quote(consoleCharacter) + ", ale żaden nie przechodzi przez " +
     quote(character) + " (" + ordinal(place) + " znak słowa).",
 });
+
+// Pupils answer: predict and spell it yourself, as the page runs them (their sentences are
+// lessonTexts's).
+export const answersTexts = Object.freeze({
+  // The two modes beside the player's others (after "Przechodź"), and the buttons of the
+  // pupil's spelling.
+  byPrediction: "przewidując każdą decyzję",
+  bySpelling: "układając słowo samodzielnie",
+  undo: "Cofnij symbol",
+  clear: "Wyczyść",
+  // Predict, once the last decision has been answered.
+  predictEnd: "To była ostatnia decyzja programu.",
+  // Spell it yourself, with no word to spell.
+  spellNoWord: "Wpisz słowo, a potem zapisz je sam, klikając symbole w tablicy.",
+  spellTooLong: "Słowo jest za długie: program go nie zapisuje, więc nie ma z czym porównać zapisu.",
+});

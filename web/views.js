@@ -343,9 +343,9 @@ export function makeViews(symbols) {
   }
 
   // Which way the player steps: by each comparison (each line the program writes), or by
-  // each decision.
+  // each decision, as predict does too.
   function byDecision() {
-    return modeInputs.some((input) => input.checked && input.value === "decision");
+    return modeInputs.some((input) => input.checked && (input.value === "decision" || input.value === "predict"));
   }
 
   // The slider before the first step: at 0, with a place for each step of the mode once the
@@ -455,7 +455,7 @@ export function makeViews(symbols) {
     controls, player: byId("player"), field, traceDetails, traceView, modeInputs, examples, share,
     markChosen, markCompared, showChosenUpTo, drawAnswer, drawTiles, drawExplanation, drawStart, drawRead, drawPlayerIdle,
     drawSliderRange, drawStep, drawPlaying, drawWholeTrace, announce, byDecision, drawShareStatus, enable,
-    showAnswer, announceAnswer,
+    showAnswer, announceAnswer, keepTiles,
   };
 }
 

@@ -92,3 +92,46 @@ test("axe-core: no violation loaded, answered, mid-step, after failures, on a na
     await browser.close();
   }
 });
+
+// The pupils' modes: predict asking, after a wrong answer and at its end, and spelling it
+// yourself with a spelling that leaves the program's choices, a cell focused.
+test("axe-core: no violation in predict and in spelling it yourself", async () => {
+  const browser = await launch("chromium");
+  try {
+    const states = [
+      ["predict, asked", async (page) => {
+        await page.click("#step-predict");
+        await type(page, "carbon");
+      }],
+      ["predict, a wrong answer", async (page) => {
+        await page.click("#step-predict");
+        await type(page, "carbon");
+        await page.click('#predict [data-symbol="C"]');
+      }],
+      ["predict, at the end of a failure", async (page) => {
+        await page.click("#step-predict");
+        await type(page, "nag");
+        await page.click('#predict [data-symbol="Na"]');
+        await page.click('#predict [data-symbol=""]');
+      }],
+      ["spell it yourself, empty", async (page) => {
+        await page.click("#step-spell");
+      }],
+      ["spell it yourself, N Ag for nag, a cell focused", async (page) => {
+        await page.click("#step-spell");
+        await type(page, "nag");
+        await page.click('#table [data-index="6"]');
+        await page.click('#table [data-index="46"]');
+        await page.focus('#table [data-index="46"]');
+      }],
+    ];
+    for (const [state, reach] of states) {
+      const page = await browser.open(server.url);
+      await reach(page);
+      assert.deepEqual(await violations(page), [], state);
+      await page.close();
+    }
+  } finally {
+    await browser.close();
+  }
+});

@@ -7,7 +7,7 @@
 //   evaluate(fn, arg)  fn(arg) run in the page, its JSON-able result
 //   click(selector)    a mouse click in the middle of the element
 //   typeKeys(text)     one key after another into the focused element
-//   press(key)         one key ("ArrowLeft", "ArrowRight") into the focused element
+//   press(key)         one key ("ArrowLeft", "ArrowRight", "Enter", "Space") into the focused element
 //   records()          {requests, problems}: the URLs it asked for, and its console errors
 //                      and warnings, uncaught errors and Content-Security-Policy violations
 //   close()

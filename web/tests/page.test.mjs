@@ -56,7 +56,7 @@ for (const [from, base] of [["file://", () => fileUrl], ["a server on 127.0.0.1"
     assert.deepEqual(cells[117], [117, "118", "Og"]);
     await type(page, "carbon");
     assert.equal((await shown(page)).answer, "Gotowe!\n\nCa Rb O N ");
-    assert.deepEqual(await page.evaluate(() => Object.keys(window.quillomat).sort()), ["answer", "convert", "covering", "elementName"]);
+    assert.deepEqual(await page.evaluate(() => Object.keys(window.quillomat).sort()), ["answer", "convert", "covering", "elementName", "judge"]);
     await assertOwnRequestsOnly(page, base());
     assert.deepEqual(server.served.filter((request) => request.status !== 200), []);
     // connect-src 'none': not even a data: URL may be fetched.

@@ -51,7 +51,8 @@ async function open(browser, url, {viewport} = {}) {
     evaluate: (fn, arg) => page.evaluate(fn, arg),
     click: (selector) => page.click(selector),
     typeKeys: (text) => page.keyboard.type(text),
-    press: (key) => page.keyboard.press(key),
+    // WebDriver BiDi knows the space bar as the character it types, not by its name.
+    press: (key) => page.keyboard.press(key === "Space" ? " " : key),
     records: async () => ({requests: [...requests], problems: [...problems]}),
     close: () => context.close(),
   };
