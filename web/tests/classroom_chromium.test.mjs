@@ -79,7 +79,7 @@ for (const word of ["carbon", "nag", "c".repeat(63)]) {
 }
 
 test("printed mid-step: the step as on screen, its sentence, line and pseudocode line, on one A4 page", async () => {
-  // Carbon at its second decision: Rb matched, so Ca and Rb chosen and O and N still to come.
+  // Carbon at its second decision: Rb matched, so Ca and Rb chosen, and O and N not yet.
   const page = await open("#carbon&krok=2&tryb=decyzje");
   const onScreen = () => page.evaluate(() => ({
     chosen: Array.from(document.querySelectorAll("#table [data-chosen]"), (cell) => cell.dataset.index),
@@ -88,16 +88,6 @@ test("printed mid-step: the step as on screen, its sentence, line and pseudocode
   }));
   const screen = await onScreen();
   assert.deepEqual(screen.compared, ["36"]);
-  // The pseudocode's list, where the page has none yet: what the page marks it by.
-  await page.evaluate(() => {
-    if (document.getElementById("pseudocode") !== null) return;
-    const list = document.createElement("ol");
-    list.id = "pseudocode";
-    list.append(...["Weź znak.", "Porównaj.", "Weź symbol."].map((text) => Object.assign(document.createElement("li"),
-                                                                                          {textContent: text})));
-    list.children[2].setAttribute("aria-current", "step");
-    document.getElementById("step-text").after(list);
-  });
   await page.emulateMedia({media: "print"});
   assert.deepEqual(await onScreen(), screen, "printing changes no step");
   const printed = await page.evaluate(() => {
@@ -107,7 +97,7 @@ test("printed mid-step: the step as on screen, its sentence, line and pseudocode
       return node.getClientRects().length > 0 && getComputedStyle(node).visibility === "visible";
     };
     const compared = style("#table [data-compared]");
-    const coming = Array.from(document.querySelectorAll("#answer-tiles .tile[data-coming]"));
+    const tiles = Array.from(document.querySelectorAll("#answer-tiles:not([hidden]) .tile"));
     return {
       seen: ["#step-text", "#step-line", "#step-word", "#pseudocode"].filter(seen),
       controls: ["#player", "#trace"].filter(seen),
@@ -115,7 +105,7 @@ test("printed mid-step: the step as on screen, its sentence, line and pseudocode
       current: [style("#pseudocode [aria-current=step]").fontWeight,
                 style("#pseudocode [aria-current=step]", "::before").content],
       stepCurrent: style("#step-word .current").color === style("body").color,
-      coming: coming.map((tile) => getComputedStyle(tile).color),
+      tiles: tiles.map((tile) => tile.textContent),
       namePoints: parseFloat(style("#table .cell .name").fontSize) * 0.75,
     };
   });
@@ -125,7 +115,7 @@ test("printed mid-step: the step as on screen, its sentence, line and pseudocode
   assert.ok(printed.comparedOutline[1] >= 2, `the compared cell's frame is ${printed.comparedOutline[1]} px`);
   assert.ok(Number(printed.current[0]) >= 700 && printed.current[1].includes("▶"), String(printed.current));
   assert.ok(printed.stepCurrent, "the marked characters print in the text's colour, framed");
-  assert.deepEqual(printed.coming, ["rgba(0, 0, 0, 0)", "rgba(0, 0, 0, 0)"], "the tiles to come show no symbol");
+  assert.deepEqual(printed.tiles, ["Ca", "Rb"], "only the symbols chosen so far are printed");
   assert.ok(printed.namePoints >= 6, `names are ${printed.namePoints} pt`);
   for (const landscape of [false, true]) {
     const pdf = (await page.pdf({format: "A4", landscape, printBackground: false})).toString("latin1");
