@@ -10,13 +10,20 @@ import {decisionsOf, sentenceOf, stepsOf} from "../steps.js";
 
 export {decisionsOf, sentenceOf, stepsOf};
 
-// The debug build's tool, unless CTest names the tool of its own build (QUILLOMAT_NATIVE_TOOL).
+// The debug build's tool, unless CTest names the tool of its own build (QUILLOMAT_NATIVE_TOOL)
+// and, for a cross build, the emulator's runner that starts it (QUILLOMAT_RUNNER).
 const sourceDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-export const tool = process.env.QUILLOMAT_NATIVE_TOOL || path.join(sourceDir, "build/debug/tests/quillomat_native_tool");
+const tool = process.env.QUILLOMAT_NATIVE_TOOL || path.join(sourceDir, "build/debug/tests/quillomat_native_tool");
+const [command, ...toolWords] = process.env.QUILLOMAT_RUNNER ? [process.env.QUILLOMAT_RUNNER, tool] : [tool];
+
+// What the tool writes for words, with options as execFileSync takes them.
+export function runTool(words, options = {}) {
+  return execFileSync(command, [...toolWords, ...words], {maxBuffer: 1 << 24, ...options});
+}
 
 // The native trace of bytes, as lines without their line feeds.
 function nativeLines(bytes) {
-  const trace = execFileSync(tool, ["trace", Buffer.from(bytes).toString("hex")]).toString("utf8");
+  const trace = runTool(["trace", Buffer.from(bytes).toString("hex")]).toString("utf8");
   assert.ok(trace === "" || trace.endsWith("\n"));
   return trace.split("\n").slice(0, -1);
 }

@@ -3,10 +3,9 @@
 // characters that code page 852 lacks, and text after the one word.
 import {test} from "node:test";
 import assert from "node:assert/strict";
-import {execFileSync} from "node:child_process";
 import {plainOutcome, plainSuggestion, withoutPolishLetters} from "../plain_letters.js";
 import {foreignNote, oneWordNote} from "../input_notes.js";
-import {runOf, symbols, tool} from "./lesson_native.mjs";
+import {runOf, runTool, symbols} from "./lesson_native.mjs";
 
 test("Polish letters lose their marks, small and capital; every other character stays", () => {
   for (const [text, plain] of [
@@ -46,7 +45,7 @@ test("a search stopped at a Polish letter: the plain word, and what the converte
 
 // The page's encoding of the field, a character a code point, with code page 852 taken from
 // the program's own table through the native tool, as the page takes it from the WebAssembly.
-const codePage = execFileSync(tool, ["decode"], {input: Buffer.from(Array.from({length: 256}, (_, byte) => byte))})
+const codePage = runTool(["decode"], {input: Buffer.from(Array.from({length: 256}, (_, byte) => byte))})
   .toString("utf8");
 const byteOf = new Map(Array.from(codePage, (character, byte) => [character, byte]));
 const encode = (text) => Array.from(text, (character) => byteOf.get(character) ?? 0x3f);
