@@ -6,6 +6,6 @@
 file(READ ${INPUT} text)
 # A figure, ![description](path), its description over any lines, and the blank line after.
 string(REGEX REPLACE "!\\[[^]]*\\]\\([^):#]+\\)\n\n?" "" text "${text}")
-# [text](path) becomes text.
-string(REGEX REPLACE "\\[([^]]*)\\]\\([^):#]+\\)" "\\1" text "${text}")
+# [text](path) and [text](path#heading) become text.
+string(REGEX REPLACE "\\[([^]]*)\\]\\([^):#]+(#[^)]*)?\\)" "\\1" text "${text}")
 file(WRITE ${OUTPUT} "${text}")

@@ -130,9 +130,10 @@ listing=$(tar -tzf "$tarball")
 grep -qx "$folder/" <<<"$listing" || fail "the tarball has no entry for its folder $folder/"
 binary=$work/tar/$folder/bin/quillomat
 pipe_tests "$binary"
-# Every link in its README to a file, such as a figure, finds that file in the tarball.
+# Every link in its README to a file, such as a figure, finds that file in the tarball, a
+# link to a heading of another file included.
 readme=$work/tar/$folder/share/doc/quillomat/README.md
-missing=$({ grep -oE '\]\([^):#]+\)' "$readme" || true; } | sed 's/^](\(.*\))$/\1/' |
+missing=$({ grep -oE '\]\([^):#]+(#[^)]*)?\)' "$readme" || true; } | sed 's/^](\([^#)]*\).*$/\1/' |
           while read -r target; do [ -e "$(dirname "$readme")/$target" ] || echo "$target"; done)
 [ -z "$missing" ] || fail "the tarball's README links to files it does not hold:" "$missing"
 readelf -d "$binary" | grep -E 'NEEDED.*(libstdc\+\+|libgcc_s)' && fail "bin/quillomat needs the C++ runtime"

@@ -8,6 +8,7 @@ import {readdirSync} from "node:fs";
 import path from "node:path";
 import {launch, serve, type, until, fileUrl, pageDir} from "./driver.mjs";
 import {answer as answerTexts, cellChosen, cellLabel, more, reading, share} from "../texts.js";
+import {consoleTexts} from "./pipe_cases.mjs";
 
 let browser;
 let server;
@@ -20,7 +21,7 @@ after(async () => {
   await server?.close();
 });
 
-const failure = (character) => `Niestety znak '${character}' uniemożliwia zamianę textu :c\n`;
+const {failure} = consoleTexts;
 
 // What the page shows of the result: the answer's text, its tiles or those chosen before a
 // failure, the covering's tiles, the lit cells with their places, and the explanation's text.
@@ -66,7 +67,7 @@ describe("names", () => {
       })),
       names: [0, 19, 117, 118].map((index) => window.quillomat.elementName(index) ?? "none"),
     }));
-    assert.equal(shown.answer, "Gotowe!\n\nCa Rb O N ");
+    assert.equal(shown.answer, consoleTexts.done + "\n\nCa Rb O N ");
     assert.deepEqual(shown.tiles, [["20", "Ca", "wapń"], ["37", "Rb", "rubid"], ["8", "O", "tlen"], ["7", "N", "azot"]]);
     assert.deepEqual(shown.cells, {
       19: ["20", "Ca", "wapń", cellLabel("wapń", "Ca", 20) + cellChosen(["1."]), 0],
@@ -125,7 +126,7 @@ describe("a failure explained", () => {
     {word: "12", answer: failure("1"), prefix: [], covering: [], departs: [], chosen: {}, uncovered: "1",
      why: none("1", 1), indices: null},
     // A success explains nothing, and its covering is the answer itself.
-    {word: "carbon", answer: "Gotowe!\n\nCa Rb O N ", tiles: ["Ca", "Rb", "O", "N"], prefix: [], covering: [],
+    {word: "carbon", answer: consoleTexts.done + "\n\nCa Rb O N ", tiles: ["Ca", "Rb", "O", "N"], prefix: [], covering: [],
      departs: [], chosen: {Ca: "1", Rb: "2", O: "3", N: "4"}, uncovered: "", why: "", indices: [19, 36, 7, 6]},
   ];
   const shows = async (c) => {
@@ -218,7 +219,7 @@ describe("the first screen", () => {
     const examples = [["carbon", false], ["pies", false], ["bacon", false], ["nag", false]];
     assert.deepEqual(await first(), {start: true, examples, answer: "", explain: true});
     // answer() itself is the console's, unchanged.
-    assert.equal(await page.evaluate(() => window.quillomat.answer("")), "Nie podano textu do konwersji\n");
+    assert.equal(await page.evaluate(() => window.quillomat.answer("")), consoleTexts.noText);
     for (const [word] of examples) {
       await page.click(`#start [data-word="${word}"]`);
       assert.equal(await page.value("#word"), word);
@@ -229,7 +230,7 @@ describe("the first screen", () => {
     }
     // Blanks alone are no longer an empty field: the console's message is the answer.
     await page.fill("#word", "  ");
-    assert.equal(await page.text("#answer"), "Nie podano textu do konwersji\n");
+    assert.equal(await page.text("#answer"), consoleTexts.noText);
     await page.close();
   });
 
@@ -250,10 +251,10 @@ describe("the address", () => {
   // The hash decoded is the text answered; the field shows line breaks as spaces, and the
   // address keeps what the console reads.
   const cases = [
-    {hash: "#co%0Azz", field: "co zz", answer: "Gotowe!\n\nCo "},
-    {hash: "#%0D%0Aco", field: "  co", answer: "Gotowe!\n\nCo "},
-    {hash: "#%09co%0Anag", field: "\tco nag", answer: "Gotowe!\n\nCo "},
-    {hash: "#na%0Dg", field: "na g", answer: "Gotowe!\n\nNa "},
+    {hash: "#co%0Azz", field: "co zz", answer: consoleTexts.done + "\n\nCo "},
+    {hash: "#%0D%0Aco", field: "  co", answer: consoleTexts.done + "\n\nCo "},
+    {hash: "#%09co%0Anag", field: "\tco nag", answer: consoleTexts.done + "\n\nCo "},
+    {hash: "#na%0Dg", field: "na g", answer: consoleTexts.done + "\n\nNa "},
     {hash: "#%0A%0Anag", field: "  nag", answer: failure("G")},
   ];
   for (const c of cases) {
@@ -304,7 +305,7 @@ test("16 MiB of blanks before the word: counted, not drawn, and the word answere
     };
   });
   assert.equal(shown.answer, shown.console);
-  if (shown.whole) assert.equal(shown.answer, "Gotowe!\n\nCo ");
+  if (shown.whole) assert.equal(shown.answer, consoleTexts.done + "\n\nCo ");
   assert.equal(shown.skipped, reading.skipped(shown.blanks.toLocaleString("pl")));
   assert.ok(shown.read < 100, `the read-out holds ${shown.read} characters`);
   if (shown.whole) await until(page, () => location.hash === "#co");

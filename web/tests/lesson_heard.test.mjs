@@ -6,24 +6,25 @@ import assert from "node:assert/strict";
 import {answerSaid, firstSentence, makeAnnouncer} from "../heard.js";
 import {answer as answerTexts} from "../texts.js";
 import {entries, symbols} from "./lesson_native.mjs";
+import {consoleTexts} from "./pipe_cases.mjs";
 
-const failure = (character) => `Niestety znak '${character}' uniemożliwia zamianę textu :c\n`;
+const {failure} = consoleTexts;
 
 // [what it shows, the console's answer, the symbols of a success or null, the explanation, what is said].
 const answers = [
-  ["a success, each symbol with its element", "Gotowe!\n\nCa Rb O N ", "Ca Rb O N", null,
-   "Gotowe! Ca, wapń; Rb, rubid; O, tlen; N, azot"],
+  ["a success, each symbol with its element", consoleTexts.done + "\n\nCa Rb O N ", "Ca Rb O N", null,
+   consoleTexts.done + " Ca, wapń; Rb, rubid; O, tlen; N, azot"],
   ["a covering missed: its first sentence alone", failure("G"), null, {covering: entries("N Ag"), departure: 0},
-   "Niestety znak 'G' uniemożliwia zamianę textu :c Program bierze najpierw symbol z dwóch liter i nigdy się nie " +
+   consoleTexts.failure("G").trimEnd() + " Program bierze najpierw symbol z dwóch liter i nigdy się nie " +
    "cofa, więc tego zapisu nie znajduje."],
   ["no split: its one sentence, whose \"4. znak\" ends nothing", failure("R"), null,
    {covering: null, character: "t", place: 3, stopsEarlier: "Program zatrzymał się na „R”."},
-   "Niestety znak 'R' uniemożliwia zamianę textu :c " + answerTexts.noCovering("t", 4)],
+   consoleTexts.failure("R").trimEnd() + " " + answerTexts.noCovering("t", 4)],
   ["a 0 byte stopping every split, as the page writes it", failure("\0"), null,
-   {covering: null, character: "\0", place: 0}, "Niestety znak '␀' uniemożliwia zamianę textu :c " +
+   {covering: null, character: "\0", place: 0}, consoleTexts.failure("␀").trimEnd() + " " +
    answerTexts.noCovering("␀", 1)],
-  ["a message with nothing to explain", "Niestety text jest za długi (najwyżej 63 znaki)\n", null, null,
-   "Niestety text jest za długi (najwyżej 63 znaki)"],
+  ["a message with nothing to explain", consoleTexts.tooLong, null, null,
+   consoleTexts.tooLong.trimEnd()],
 ];
 
 test("the answer as one announcement", () => {

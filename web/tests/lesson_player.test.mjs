@@ -8,6 +8,7 @@ import {launch, fileUrl, until, type} from "./driver.mjs";
 import {pseudocodeLine} from "../pseudocode.js";
 import {answer as answerTexts, lessonTexts, player, playerLesson} from "../texts.js";
 import {runOf} from "./lesson_native.mjs";
+import {consoleTexts} from "./pipe_cases.mjs";
 
 let browser;
 before(async () => {
@@ -15,7 +16,7 @@ before(async () => {
 });
 after(() => browser?.close());
 
-const failure = (character) => `Niestety znak '${character}' uniemożliwia zamianę textu :c`;
+const failure = (character) => consoleTexts.failure(character).trimEnd();
 
 // What the result shows: the console's answer if shown, the tiles with the sentence above
 // them, whether the explanation shows, and the character marked as stopping the search.
@@ -41,7 +42,7 @@ describe("no spoilers", () => {
   after(() => page?.close());
 
   const whole = {
-    carbon: {answer: "Gotowe!\n\nCa Rb O N ", caption: null, tiles: "Ca Rb O N", coming: 0, explained: false,
+    carbon: {answer: consoleTexts.done + "\n\nCa Rb O N ", caption: null, tiles: "Ca Rb O N", coming: 0, explained: false,
              uncovered: null, lit: 4},
     nag: {answer: failure("G") + "\n", caption: answerTexts.chosenBeforeFailure, tiles: "Na", coming: 0,
           explained: true, uncovered: "g", lit: 1},
@@ -167,7 +168,7 @@ describe("heard once", () => {
 
   // [word typed key by key, the one announcement once typing pauses].
   const cases = [
-    ["carbon", "Gotowe! Ca, wapń; Rb, rubid; O, tlen; N, azot"],
+    ["carbon", consoleTexts.done + " Ca, wapń; Rb, rubid; O, tlen; N, azot"],
     ["nag", failure("G") + " Program bierze najpierw symbol z dwóch liter i nigdy się nie cofa, więc tego zapisu nie znajduje."],
     ["bartosz", failure("R") + " " + answerTexts.noCovering("t", 4)],
     ["bq", failure("Q") + " " + answerTexts.noCovering("q", 2)],

@@ -7,6 +7,7 @@ import {test, describe, before, after} from "node:test";
 import assert from "node:assert/strict";
 import {launch, serve, type, until, fileUrl} from "./driver.mjs";
 import {lessonTexts, linkTexts, player, share} from "../texts.js";
+import {consoleTexts} from "./pipe_cases.mjs";
 
 let browser;
 let server;
@@ -263,7 +264,7 @@ describe("notes", () => {
     await type(page, "bąk");
     await page.click("#explain .plain-offer");
     assert.equal(await page.value("#word"), "bak");
-    assert.equal(await page.text("#answer"), "Gotowe!\n\nBa K ");
+    assert.equal(await page.text("#answer"), consoleTexts.done + "\n\nBa K ");
     assert.equal(await page.evaluate(() => document.activeElement.id), "word");
   });
 });

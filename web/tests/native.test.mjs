@@ -6,33 +6,11 @@ import {spawn, execFileSync} from "node:child_process";
 import {readFileSync} from "node:fs";
 import path from "node:path";
 import {launch, fileUrl, sourceDir} from "./driver.mjs";
+import {decode, golden, pipeCases} from "./pipe_cases.mjs";
 
 // The debug build's program and its converter's tool.
 const program = path.join(sourceDir, "build/debug/quillomat");
 const tool = path.join(sourceDir, "build/debug/tests/quillomat_native_tool");
-const golden = path.join(sourceDir, "tests/golden");
-
-// Code page 852 bytes as text, by the native program's own table.
-function decode(bytes) {
-  return execFileSync(tool, ["decode"], {input: bytes}).toString("utf8");
-}
-
-// \n, \t, \0, \\ and \xHH, as in pipe_cases.txt.
-function unescape(field) {
-  return Buffer.from(field.replace(/\\(x[0-9A-Fa-f]{2}|.)/g, (_, e) =>
-    e[0] === "x" ? String.fromCharCode(parseInt(e.slice(1), 16))
-      : {n: "\n", t: "\t", "0": "\0"}[e] ?? e), "latin1");
-}
-
-const pipeCases = readFileSync(path.join(golden, "pipe_cases.txt"), "latin1").split("\n")
-  .filter((line) => line && !line.startsWith("#"))
-  .map((line) => {
-    const [shows, end, input, result] = line.split("\t");
-    if (!["open", "closes", "repeats"].includes(end)) {
-      throw new Error(`pipe_cases.txt: "${shows}" ends its input "${end}", not open, closes or repeats`);
-    }
-    return {shows, end, input: unescape(input), result: unescape(result)};
-  });
 
 // What the native program writes after its start screen for the input: it reads, answers
 // and then waits, so the read stops once the expected length has come and a little more,

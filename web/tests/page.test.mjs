@@ -4,6 +4,7 @@ import {test, describe, before, after} from "node:test";
 import assert from "node:assert/strict";
 import {launch, serve, type, until, fileUrl} from "./driver.mjs";
 import {player, quote, sentences} from "../texts.js";
+import {consoleTexts} from "./pipe_cases.mjs";
 
 let browser;
 let server;
@@ -16,8 +17,8 @@ after(async () => {
   await server?.close();
 });
 
-const tooLong = "Niestety text jest za długi (najwyżej 63 znaki)\n";
-const failure = (character) => `Niestety znak '${character}' uniemożliwia zamianę textu :c\n`;
+const {tooLong} = consoleTexts;
+const {failure} = consoleTexts;
 
 // What the page shows: the answer's text and tiles, the chosen cells and their places, the
 // input as read and the uncovered character.
@@ -55,7 +56,7 @@ for (const [from, base] of [["file://", () => fileUrl], ["a server on 127.0.0.1"
     assert.deepEqual(cells[1], [1, "2", "He"]);
     assert.deepEqual(cells[117], [117, "118", "Og"]);
     await type(page, "carbon");
-    assert.equal((await shown(page)).answer, "Gotowe!\n\nCa Rb O N ");
+    assert.equal((await shown(page)).answer, consoleTexts.done + "\n\nCa Rb O N ");
     assert.deepEqual(await page.evaluate(() => Object.keys(window.quillomat).sort()), ["answer", "convert", "covering", "elementName", "judge"]);
     await assertOwnRequestsOnly(page, base());
     assert.deepEqual(server.served.filter((request) => request.status !== 200), []);
@@ -73,19 +74,19 @@ describe("typing", () => {
   after(() => page.close());
 
   const cases = [
-    {shows: "carbon", text: "carbon", answer: "Gotowe!\n\nCa Rb O N ", tiles: ["Ca", "Rb", "O", "N"],
+    {shows: "carbon", text: "carbon", answer: consoleTexts.done + "\n\nCa Rb O N ", tiles: ["Ca", "Rb", "O", "N"],
      chosen: {19: "1", 36: "2", 7: "3", 6: "4"}},
-    {shows: "a symbol used twice carries both places", text: "hh", answer: "Gotowe!\n\nH H ",
+    {shows: "a symbol used twice carries both places", text: "hh", answer: consoleTexts.done + "\n\nH H ",
      tiles: ["H", "H"], chosen: {0: "1 2"}},
     {shows: "a failure marks the uncovered character, and lights the symbols chosen before it", text: "nag",
      answer: failure("G"), uncovered: "g", chosen: {10: "1"}},
-    {shows: "the second word is not read", text: "he llo", answer: "Gotowe!\n\nHe ", tiles: ["He"],
+    {shows: "the second word is not read", text: "he llo", answer: consoleTexts.done + "\n\nHe ", tiles: ["He"],
      chosen: {1: "1"}, unread: " llo"},
     {shows: "a Polish letter is a character of code page 852", text: "żaba", answer: failure("ż"), uncovered: "ż"},
     {shows: "an emoji becomes one ?", text: "b😀", answer: failure("?"), uncovered: "😀", chosen: {4: "1"}},
     {shows: "a 0 byte first is no text, and no character to blame", text: "\0co", paste: true,
-     answer: "Nie podano textu do konwersji\n"},
-    {shows: "63 letters are converted", text: "c".repeat(63), answer: "Gotowe!\n\n" + "C ".repeat(63),
+     answer: consoleTexts.noText},
+    {shows: "63 letters are converted", text: "c".repeat(63), answer: consoleTexts.done + "\n\n" + "C ".repeat(63),
      tiles: Array(63).fill("C"), chosen: {5: Array.from({length: 63}, (_, i) => i + 1).join(" ")}},
     {shows: "64 letters are too long", text: "c".repeat(64), answer: tooLong},
     {shows: "markup stays text", text: "<img src=x onerror=alert(1)>", answer: failure("<"),
@@ -139,7 +140,7 @@ describe("the address", () => {
     // A hash changed in the address bar or by a link reaches the field too.
     await page.evaluate(() => { location.hash = "#co"; });
     await until(page, () => document.getElementById("word").value === "co");
-    assert.equal((await shown(page)).answer, "Gotowe!\n\nCo ");
+    assert.equal((await shown(page)).answer, consoleTexts.done + "\n\nCo ");
     await page.close();
   });
 
@@ -152,13 +153,13 @@ describe("the address", () => {
       location.hash = "#co";
     });
     await until(page, () => document.getElementById("word").value === "co" && location.hash === "#co");
-    assert.equal((await shown(page)).answer, "Gotowe!\n\nCo ");
+    assert.equal((await shown(page)).answer, consoleTexts.done + "\n\nCo ");
     await page.close();
   });
 
   test("typing updates the address without adding history", async () => {
     const page = await browser.open(server.url, {hash: "#carbon"});
-    assert.equal((await shown(page)).answer, "Gotowe!\n\nCa Rb O N ");
+    assert.equal((await shown(page)).answer, consoleTexts.done + "\n\nCa Rb O N ");
     const entries = await page.evaluate(() => history.length);
     await type(page, "nag ż");
     await until(page, () => location.hash === "#nag%20%C5%BC");
