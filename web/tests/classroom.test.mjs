@@ -233,9 +233,11 @@ describe("the first screen", () => {
     await page.close();
   });
 
-  test("typing a 63-letter word moves nothing below the answer", async () => {
+  // The result takes its content's height, so what is below it moves; the field and the
+  // answer that the pupil watches while typing stay.
+  test("typing a 63-letter word moves neither the field nor the answer", async () => {
     const page = await browser.open(fileUrl, {viewport: {width: 390, height: 844}});
-    const places = () => page.evaluate(() => ["#share-link", "#table", "#player"].map(
+    const places = () => page.evaluate(() => ["#word", "#answer"].map(
       (selector) => document.querySelector(selector).getBoundingClientRect().top + scrollY));
     const before = await places();
     for (const word of ["c".repeat(63), "nag", "co".repeat(31) + "q", "żaba"]) {
