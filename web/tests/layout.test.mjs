@@ -271,8 +271,12 @@ describe("the presentation mode", () => {
             const rect = document.querySelector(s).getBoundingClientRect();
             return rect.height === 0 || rect.bottom > innerHeight;
           }),
-          hidden: [".head", "#word", ".share", "#answer", "#answer-tiles", "#explain", "#step-line", "#trace"]
-            .filter((s) => document.querySelector(s).getClientRects().length > 0),
+          hidden: [".intro", "h1", "#word", ".share", "#answer", "#answer-tiles", "#explain", "#step-line", "#trace"]
+            .filter((s) => {
+              // Seen: more than a screen reader's pixel.
+              const rect = document.querySelector(s).getBoundingClientRect();
+              return rect.width > 1 && rect.height > 1;
+            }),
         };
       });
       assert.deepEqual(shown, {pressed: "true", sentence: true, symbols: true, numbers: true, names: true, frame: true,
