@@ -13,8 +13,9 @@ before(async () => {
 });
 after(() => browser?.close());
 
+// The four screens of a class, and 1920 × 1080 at 200 % and 1366 × 768 at 150 % as CSS pixels.
 const sizes = [{width: 1366, height: 768}, {width: 1920, height: 1080}, {width: 820, height: 1180},
-               {width: 390, height: 844}];
+               {width: 390, height: 844}, {width: 960, height: 540}, {width: 911, height: 512}];
 const named = ({width, height}) => `${width}×${height}`;
 
 async function opened(viewport, hash = "") {
