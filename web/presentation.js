@@ -36,11 +36,14 @@ export function setPresenting(shown, on) {
 }
 
 // The toggle and the keys of the mode. step(delta) steps the player back (-1) or on (1) as its
-// buttons do.
-export function listenPresentation(shown, step) {
+// buttons do; toggled() follows a change that the toggle or Escape made (the address keeps it).
+export function listenPresentation(shown, step, toggled) {
   const toggle = document.getElementById(toggleId);
   toggle.disabled = false;
-  toggle.addEventListener("click", () => setPresenting(shown, !shown.state.presenting));
+  toggle.addEventListener("click", () => {
+    setPresenting(shown, !shown.state.presenting);
+    toggled();
+  });
   document.addEventListener("keydown", (event) => {
     // A key that a control of the page took already (the player's own arrows) is done.
     if (!shown.state.presenting || event.defaultPrevented || event.altKey || event.ctrlKey || event.metaKey) return;
@@ -53,6 +56,7 @@ export function listenPresentation(shown, step) {
     event.preventDefault();
     if (move === "leave") {
       setPresenting(shown, false);
+      toggled();
     } else if (shown.state.searchable) {
       step(move === "next" ? 1 : -1);
     }

@@ -17,7 +17,7 @@ import {linkTexts, player as playerTexts, playerLesson, share as shareTexts} fro
 import {splitView, withView} from "./view_address.js";
 import {drawFailure, makeViews} from "./views.js";
 import {layLessonOut} from "./lesson_layout.js";
-import {listenPresentation} from "./presentation.js";
+import {listenPresentation, setPresenting} from "./presentation.js";
 
 // The page's state, all of it; newWord() alone resets it, but for the address's timer.
 function initialState() {
@@ -443,7 +443,7 @@ function listen(shown) {
     event.preventDefault();
     stepTo(placeAfter(shown, event.key === "ArrowLeft" ? -1 : 1));
   });
-  listenPresentation(shown, (delta) => stepTo(placeAfter(shown, delta)));
+  listenPresentation(shown, (delta) => stepTo(placeAfter(shown, delta)), () => followAddress(shown));
   views.traceDetails.addEventListener("toggle", () => {
     if (views.traceDetails.open) showWholeTrace(shown);
   });
@@ -539,7 +539,7 @@ function openHash(shown, hash) {
   const {views, state} = shown;
   const {view} = splitView(hash);
   const text = textFromAddress(hash);
-  state.presenting = view.presenting;
+  if (view.presenting !== state.presenting) setPresenting(shown, view.presenting);
   applyMode(shown, view);
   if (text !== state.addressText.text) {
     views.field.value = fieldText(text);

@@ -123,8 +123,10 @@ function clipped() {
   const faults = [];
   for (const node of document.querySelectorAll("main *")) {
     // A field scrolls its own text, as every field does.
+    // What is there for a screen reader alone, a pixel wide, is not seen to be clipped.
+    const rect = node.getBoundingClientRect();
     if (scrolling.has(node) || node.matches("input, select") || node.closest(".visually-hidden") ||
-        node.getClientRects().length === 0) continue;
+        node.getClientRects().length === 0 || (rect.width <= 1 && rect.height <= 1)) continue;
     const style = getComputedStyle(node);
     if (style.overflowX === "visible" && style.overflowY === "visible") continue;
     if (node.scrollWidth > node.clientWidth + 1 || node.scrollHeight > node.clientHeight + 1) {
@@ -282,6 +284,24 @@ describe("the presentation mode", () => {
       });
       assert.deepEqual(shown, {pressed: "true", sentence: true, symbols: true, numbers: true, names: true, frame: true,
                                fill: true, shown: [], hidden: []});
+    } finally {
+      await page.close();
+    }
+  });
+
+  test("the address turns the mode on, and the toggle and Escape write it back", async () => {
+    const page = await opened({width: 1920, height: 1080}, "#carbon&krok=3&pokaz=1");
+    try {
+      const mode = () => page.evaluate(() => [document.querySelector("main").hasAttribute("data-presenting"),
+                                              document.getElementById("present").getAttribute("aria-pressed"),
+                                              location.hash]);
+      assert.deepEqual(await mode(), [true, "true", "#carbon&krok=3&tryb=porownania&pokaz=1"]);
+      await page.click("#present");
+      assert.deepEqual(await mode(), [false, "false", "#carbon&krok=3&tryb=porownania"]);
+      await page.click("#present");
+      await page.evaluate(() => document.activeElement.blur());
+      await page.raw.press("Escape");
+      assert.deepEqual(await mode(), [false, "false", "#carbon&krok=3&tryb=porownania"]);
     } finally {
       await page.close();
     }
