@@ -31,6 +31,16 @@ function besideThePlayer(box, next) {
   return next.getBoundingClientRect().left >= box.getBoundingClientRect().right;
 }
 
+// The result's height held, before the first step is drawn, for as long as the player steps:
+// mid-step the result shows only the symbols chosen so far, and a tile that comes would push
+// the player down under the pupil's finger.
+export function holdResult() {
+  const main = document.querySelector("main");
+  if (main.hasAttribute("data-stepping")) return;
+  const height = document.querySelector(".result").getBoundingClientRect().height;
+  main.style.setProperty("--held-result-height", height + "px");
+}
+
 // The lesson brought onto the screen for the step shown, or, for stepping false, the page
 // as it is before the first step. keepCompared keeps the compared cell in the table's view.
 // After a resize the page lays the lesson out again but does not scroll (scroll false): a
@@ -41,6 +51,7 @@ export function layLessonOut(stepping, keepCompared, scroll = true) {
     if (main.hasAttribute("data-stepping")) {
       delete main.dataset.stepping;
       main.style.removeProperty("--lesson-table-height");
+      main.style.removeProperty("--held-result-height");
     }
     return;
   }

@@ -16,7 +16,7 @@ import {decisionsOf, sentenceOf, showNul, stepsOf} from "./steps.js";
 import {linkTexts, player as playerTexts, playerLesson, share as shareTexts} from "./texts.js";
 import {splitView, withView} from "./view_address.js";
 import {drawFailure, makeViews} from "./views.js";
-import {layLessonOut} from "./lesson_layout.js";
+import {holdResult, layLessonOut} from "./lesson_layout.js";
 import {listenPresentation, setPresenting} from "./presentation.js";
 
 // The page's state, all of it; newWord() alone resets it, but for the address's timer.
@@ -314,6 +314,7 @@ function placeAfter(shown, delta) {
 // Line index of the word's trace, kept within its lines.
 function show(shown, index, said) {
   const {converter, views, state} = shown;
+  holdResult();
   // The first step of a word fills an opened trace too.
   if (state.run === null && views.traceDetails.open) showWholeTrace(shown);
   const run = traceRun(shown);
