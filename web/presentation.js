@@ -4,7 +4,8 @@
 
 // What a key does in the mode: "next", "back", "leave", or null for a key that the focused
 // control uses itself, or one that is not the mode's. target is the focused element as
-// {tag, type}: its tag name and, for an input, its type.
+// {tag, type}: its tag name and, for an input, its type, or "editable" for an element whose
+// text can be edited.
 export function presentationMove(key, {tag, type = ""}) {
   if (key === "Escape") return "leave";
   const move = {PageDown: "next", " ": "next", ArrowRight: "next", PageUp: "back", ArrowLeft: "back"}[key] ?? null;
@@ -12,9 +13,9 @@ export function presentationMove(key, {tag, type = ""}) {
   const name = tag.toLowerCase();
   // The field, the slider, a menu and the mode's radio buttons use all of these keys; a
   // button or a summary uses Space to press itself.
-  if (name === "input" || name === "select" || name === "textarea") return null;
+  if (name === "input" || name === "select" || name === "textarea" || type === "editable") return null;
   if ((name === "button" || name === "summary") && key === " ") return null;
-  return type === "editable" ? null : move;
+  return move;
 }
 
 const toggleId = "present";
