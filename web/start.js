@@ -16,6 +16,8 @@ import {decisionsOf, sentenceOf, showNul, stepsOf} from "./steps.js";
 import {linkTexts, player as playerTexts, playerLesson, share as shareTexts} from "./texts.js";
 import {splitView, withView} from "./view_address.js";
 import {drawFailure, makeViews} from "./views.js";
+import {holdResult, layLessonOut} from "./lesson_layout.js";
+import {listenPresentation, setPresenting} from "./presentation.js";
 
 // The page's state, all of it; newWord() alone resets it, but for the address's timer.
 function initialState() {
@@ -266,6 +268,7 @@ function drawIdle(shown) {
     ? playerTexts.ready : word.length > converter.maxTextLength ? playerTexts.tooLong : playerTexts.noWord,
   state.run === null ? 0 : stopsOf(state.run, views).length);
   shown.answers.draw(false);
+  layLessonOut(false);
 }
 
 // The lines where the player stops: each decision, or every line.
@@ -311,6 +314,7 @@ function placeAfter(shown, delta) {
 // Line index of the word's trace, kept within its lines.
 function show(shown, index, said) {
   const {converter, views, state} = shown;
+  holdResult();
   // The first step of a word fills an opened trace too.
   if (state.run === null && views.traceDetails.open) showWholeTrace(shown);
   const run = traceRun(shown);
@@ -337,6 +341,7 @@ function show(shown, index, said) {
   shown.answers.draw(said);
   // While playing, the address keeps the step where play started, until the pause.
   if (!state.playTimer) followAddress(shown);
+  layLessonOut(true, views.keepComparedInView);
 }
 
 function atLastStop(shown) {
@@ -439,6 +444,7 @@ function listen(shown) {
     event.preventDefault();
     stepTo(placeAfter(shown, event.key === "ArrowLeft" ? -1 : 1));
   });
+  listenPresentation(shown, (delta) => stepTo(placeAfter(shown, delta)), () => followAddress(shown));
   views.traceDetails.addEventListener("toggle", () => {
     if (views.traceDetails.open) showWholeTrace(shown);
   });
@@ -448,6 +454,8 @@ function listen(shown) {
   };
   views.traceView.addEventListener("scroll", redrawTrace);
   window.addEventListener("resize", redrawTrace);
+  // A resize mid-step keeps the lesson laid out and the compared cell in the table's view.
+  window.addEventListener("resize", () => layLessonOut(state.stepIndex >= 0, views.keepComparedInView, false));
 
   field.addEventListener("input", () => update(shown));
   window.addEventListener("hashchange", () => fromAddress(shown));
@@ -532,7 +540,7 @@ function openHash(shown, hash) {
   const {views, state} = shown;
   const {view} = splitView(hash);
   const text = textFromAddress(hash);
-  state.presenting = view.presenting;
+  if (view.presenting !== state.presenting) setPresenting(shown, view.presenting);
   applyMode(shown, view);
   if (text !== state.addressText.text) {
     views.field.value = fieldText(text);

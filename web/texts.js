@@ -141,6 +141,12 @@ export const markup = {
   traceBox: "Wiersze programu",
 };
 
+// The presentation mode, for a projector: the toggle that turns it on and off (its
+// aria-pressed says which), in index.html.
+export const presentation = {
+  toggle: "Pokaz na rzutniku",
+};
+
 // The lesson: the pseudocode, predict, spell it yourself, the answer mid-step and the notes on
 // what the console does not read.
 

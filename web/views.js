@@ -38,6 +38,13 @@ function setHidden(node, hidden) {
   if (node.hidden !== hidden) node.hidden = hidden;
 }
 
+// About how wide name is, in em, in a sans-serif font as wide as DejaVu Sans (the widest
+// that the page meets): f, i, j, l, r and t are narrow, m and w wide.
+function nameWidth(name) {
+  return Array.from(name).reduce((sum, letter) => sum + (/[fijlrt]/.test(letter) ? 0.4 : /[mw]/.test(letter) ? 0.97 : 0.64),
+                                 0);
+}
+
 // The views over the page's elements, with the table drawn for the converter's symbols.
 export function makeViews(symbols) {
   const byId = (id) => document.getElementById(id);
@@ -97,6 +104,8 @@ export function makeViews(symbols) {
     // the page's own; the cell's accessible name holds it.
     const name = element("span", "name");
     name.dataset.name = elementName(index);
+    // The style sheet sizes a long name down to fit its column.
+    name.style.setProperty("--name-width", nameWidth(elementName(index)).toFixed(2));
     cell.append(element("span", "number", String(index + 1)), element("span", "symbol", symbol), name);
     return cell;
   });
@@ -160,6 +169,12 @@ export function makeViews(symbols) {
       cells[index].dataset.compared = "";
       keepInView(cells[index]);
     }
+  }
+
+  // The compared cell, if any, brought into the table's view again, as after a resize.
+  function keepComparedInView() {
+    const cell = table.querySelector("[data-compared]");
+    if (cell !== null) keepInView(cell);
   }
 
   // The table scrolls in its own box, whatever the page's layout: a cell outside the box's
@@ -453,7 +468,7 @@ export function makeViews(symbols) {
 
   return {
     controls, player: byId("player"), field, traceDetails, traceView, modeInputs, examples, share,
-    markChosen, markCompared, showChosenUpTo, drawAnswer, drawTiles, drawExplanation, drawStart, drawRead, drawPlayerIdle,
+    markChosen, markCompared, keepComparedInView, showChosenUpTo, drawAnswer, drawTiles, drawExplanation, drawStart, drawRead, drawPlayerIdle,
     drawSliderRange, drawStep, drawPlaying, drawWholeTrace, announce, byDecision, drawShareStatus, enable,
     showAnswer, announceAnswer, keepTiles,
   };

@@ -37,7 +37,7 @@ async function violations(page) {
   return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
 }
 
-test("axe-core: no violation loaded, answered, mid-step, after failures, on a narrow screen, by decision, at 1920 px and printed", async () => {
+test("axe-core: no violation loaded, answered, mid-step, after failures, on a narrow screen, by decision, at 1920 px, printed and presenting", async () => {
   const browser = await launch("chromium");
   try {
     const states = [
@@ -81,6 +81,15 @@ test("axe-core: no violation loaded, answered, mid-step, after failures, on a na
       ["a right-to-left override as a mark", {hash: "#%E2%80%AEcarbon%20xyz"}, async () => {}],
       ["a link's step, printed", {hash: "#carbon&krok=2&tryb=decyzje"}, (page) =>
         page.raw.playwright.emulateMedia({media: "print"})],
+      ["presentation mode mid-step at 1920 px", {viewport: {width: 1920, height: 1080}}, async (page) => {
+        await type(page, "carbon");
+        await page.click("#present");
+        await page.fill("#step-slider", "40");
+      }],
+      ["presentation mode before the first step, on a phone", {viewport: {width: 390, height: 844}}, async (page) => {
+        await type(page, "nag");
+        await page.click("#present");
+      }],
     ];
     for (const [state, options, reach] of states) {
       const page = await browser.open(server.url, options);

@@ -234,10 +234,13 @@ describe("the first screen", () => {
     await page.close();
   });
 
-  test("typing a 63-letter word moves nothing below the answer", async () => {
+  // The result takes its content's height, so what is below the word as read moves; the
+  // field and the word under it stay, once the instruction has made way.
+  test("typing a 63-letter word moves neither the field nor the word as read", async () => {
     const page = await browser.open(fileUrl, {viewport: {width: 390, height: 844}});
-    const places = () => page.evaluate(() => ["#share-link", "#table", "#player"].map(
+    const places = () => page.evaluate(() => ["#word", "#read"].map(
       (selector) => document.querySelector(selector).getBoundingClientRect().top + scrollY));
+    await page.fill("#word", "c");
     const before = await places();
     for (const word of ["c".repeat(63), "nag", "co".repeat(31) + "q", "żaba"]) {
       await page.fill("#word", word);

@@ -8,6 +8,7 @@
 //   click(selector)    a mouse click in the middle of the element
 //   typeKeys(text)     one key after another into the focused element
 //   press(key)         one key ("ArrowLeft", "ArrowRight", "Enter", "Space") into the focused element
+//   resize(viewport)   the viewport made {width, height} CSS pixels, as near as the engine can
 //   records()          {requests, problems}: the URLs it asked for, and its console errors
 //                      and warnings, uncaught errors and Content-Security-Policy violations
 //   close()
@@ -84,6 +85,7 @@ async function open(browser, base, {hash = "", viewport} = {}) {
     evaluate: (fn, arg) => raw.evaluate(fn, arg),
     click: (selector) => raw.click(selector),
     records: () => raw.records(),
+    resize: (viewport) => raw.resize(viewport),
     close: () => raw.close(),
     // Focuses the element, then presses the key there.
     async press(selector, key) {

@@ -96,7 +96,17 @@ describe("the link", () => {
     for (const hash of ["#nag&krok=1&tryb=przewiduj&pokaz=1", "#carbon&tryb=sam", "#co&pokaz=1"]) {
       const page = await browser.open(server.url, {hash});
       await recordClipboard(page);
-      assert.deepEqual((await copyWith(page, "#share-link")).copied, [server.url + "index.html" + hash], hash);
+      // The presentation mode shows no share buttons, so there the button is pressed from the
+      // page's own script.
+      let copied;
+      if (hash.includes("pokaz=1")) {
+        await page.evaluate(() => document.getElementById("share-link").click());
+        await until(page, () => document.getElementById("share-status").textContent !== "");
+        copied = await page.evaluate(() => window.copied);
+      } else {
+        copied = (await copyWith(page, "#share-link")).copied;
+      }
+      assert.deepEqual(copied, [server.url + "index.html" + hash], hash);
       await page.close();
     }
   });

@@ -162,7 +162,7 @@ describe("steps by decision", () => {
 
 describe("the compared cell stays inside the table's box", () => {
   for (const viewport of [{width: 390, height: 844}, {width: 1920, height: 1080}]) {
-    test(`at ${viewport.width} px, every step of carbon, and the page never scrolls`, async () => {
+    test(`at ${viewport.width} px, every step of carbon, and the page never scrolls after the first`, async () => {
       const page = await browser.open(fileUrl, {viewport});
       try {
         await type(page, "carbon");
@@ -170,12 +170,14 @@ describe("the compared cell stays inside the table's box", () => {
           const slider = document.getElementById("step-slider");
           const box = document.querySelector("#table").parentElement;
           slider.focus({preventScroll: true});
-          const page = [window.scrollX, window.scrollY];
+          let page = [window.scrollX, window.scrollY];
           const faults = [];
           let compared = 0;
           for (let value = 1; value <= Number(slider.max); ++value) {
             slider.value = String(value);
             slider.dispatchEvent(new Event("input", {bubbles: true}));
+            // The first step brings the lesson onto the screen; after it the page stays.
+            if (value === 1) page = [window.scrollX, window.scrollY];
             const cell = document.querySelector("[data-compared]");
             if (!cell) continue;
             ++compared;

@@ -14,7 +14,7 @@ import {engines} from "./driver.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const perEngine = ["page.test.mjs", "player.test.mjs", "classroom.test.mjs", "native.test.mjs", "link.test.mjs",
-                   "lesson_player.test.mjs", "answers.test.mjs"];
+                   "lesson_player.test.mjs", "answers.test.mjs", "layout.test.mjs"];
 
 const chosen = (process.env.QUILLOMAT_ENGINES || engines.join(",")).split(",").map((name) => name.trim());
 const unknown = chosen.filter((name) => !engines.includes(name));

@@ -68,6 +68,7 @@ async function open(browser, url, {viewport} = {}) {
     playwright: page,
     evaluate: (fn, arg) => page.evaluate(fn, arg),
     click: (selector) => page.click(selector),
+    resize: (viewport) => page.setViewportSize(viewport),
     typeKeys: (text) => page.keyboard.type(text),
     press: (key) => page.keyboard.press(key),
     records: async () => ({requests: [...requests], problems: [...problems]}),

@@ -50,6 +50,7 @@ async function open(browser, url, {viewport} = {}) {
   return {
     evaluate: (fn, arg) => page.evaluate(fn, arg),
     click: (selector) => page.click(selector),
+    resize: (viewport) => page.setViewport(viewport),
     typeKeys: (text) => page.keyboard.type(text),
     // WebDriver BiDi knows the space bar as the character it types, not by its name.
     press: (key) => page.keyboard.press(key === "Space" ? " " : key),

@@ -99,12 +99,25 @@ function record() {
   }
 }
 
+// The window's size is the viewport's and the browser's own toolbar: it is set once, then
+// again by what the page measures, so that the viewport is the size asked for where the
+// window can be (MiniBrowser's is at least about 450 px wide).
+async function resize(session, viewport) {
+  const window_ = session.manage().window();
+  await window_.setRect(viewport);
+  const inner = await session.executeScript(() => [innerWidth, innerHeight]);
+  if (inner[0] !== viewport.width || inner[1] !== viewport.height) {
+    await window_.setRect({width: 2 * viewport.width - inner[0], height: 2 * viewport.height - inner[1]});
+  }
+}
+
 async function open(session, home, url, {viewport} = {}) {
   await session.switchTo().newWindow("window");
-  if (viewport) await session.manage().window().setRect(viewport);
   await session.get(url);
+  if (viewport) await resize(session, viewport);
   await session.executeScript(record);
   return {
+    resize: (size) => resize(session, size),
     evaluate: (fn, arg) => session.executeScript(fn, arg),
     click: async (selector) => (await session.findElement(By.css(selector))).click(),
     // Send Keys drops characters outside the Basic Multilingual Plane; key actions, one a
