@@ -9,6 +9,7 @@ import path from "node:path";
 import {launch, serve, type, until, fileUrl, pageDir} from "./driver.mjs";
 import {answer as answerTexts, cellChosen, cellLabel, more, reading, share} from "../texts.js";
 import {consoleTexts} from "./pipe_cases.mjs";
+import {recordClipboard} from "./clipboard.mjs";
 
 let browser;
 let server;
@@ -329,17 +330,7 @@ describe("share", () => {
     test(`${c.button}${c.refuse ? ", the clipboard API refused" : ""}`, async () => {
       const page = await browser.open(server.url);
       await type(page, "nag");
-      await page.evaluate((refuse) => {
-        window.copied = [];
-        Object.defineProperty(navigator, "clipboard", {configurable: true, value: {
-          writeText: (text) => {
-            if (refuse) return Promise.reject(new Error("refused"));
-            window.copied.push(text);
-            return Promise.resolve();
-          },
-        }});
-        document.addEventListener("copy", () => window.copied.push(document.activeElement.value));
-      }, c.refuse);
+      await recordClipboard(page, c.refuse);
       await page.click(c.button);
       await until(page, () => document.getElementById("share-status").textContent !== "");
       const status = await page.text("#share-status");

@@ -8,6 +8,7 @@ import assert from "node:assert/strict";
 import {launch, serve, type, until, fileUrl} from "./driver.mjs";
 import {lessonTexts, linkTexts, player, share} from "../texts.js";
 import {consoleTexts} from "./pipe_cases.mjs";
+import {recordClipboard} from "./clipboard.mjs";
 
 let browser;
 let server;
@@ -19,22 +20,6 @@ after(async () => {
   await browser?.close();
   await server?.close();
 });
-
-// The clipboard API replaced by one that records what it is given, or refuses it; the copy
-// command's copy event, where the fallback runs, is recorded too.
-function recordClipboard(page, refuse = false) {
-  return page.evaluate((refused) => {
-    window.copied = [];
-    Object.defineProperty(navigator, "clipboard", {configurable: true, value: {
-      writeText: (text) => {
-        if (refused) return Promise.reject(new Error("refused"));
-        window.copied.push(text);
-        return Promise.resolve();
-      },
-    }});
-    document.addEventListener("copy", () => window.copied.push(document.activeElement.value));
-  }, refuse);
-}
 
 // Clicks a copy button and waits for its status: {status, copied, focused (the id of the
 // element with the focus)}.
