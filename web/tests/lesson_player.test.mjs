@@ -183,8 +183,15 @@ describe("heard once", () => {
   test("twenty quick arrow presses are heard once, at the step where they stop", async () => {
     await type(page, "carbon");
     await heardOnce(page, "answer-said");
-    await page.focus("#step-next");
-    for (let i = 0; i < 20; ++i) await page.press("#step-next", "ArrowRight");
+    // The presses come in one task, as quick as a held key, however slowly the driver would
+    // send them one by one on a loaded machine.
+    await page.evaluate(() => {
+      const next = document.getElementById("step-next");
+      next.focus();
+      for (let i = 0; i < 20; ++i) {
+        next.dispatchEvent(new KeyboardEvent("keydown", {key: "ArrowRight", bubbles: true, cancelable: true}));
+      }
+    });
     assert.equal(await page.text("#step-count"), player.stepCount(20, 328));
     assert.deepEqual(await heardOnce(page, "step-said"), [await page.text("#step-text")]);
     assert.deepEqual(await heard(page, "answer-said"), []);
