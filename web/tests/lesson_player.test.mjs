@@ -166,16 +166,28 @@ describe("heard once", () => {
     })), [[null, null], ["polite", null]]);
   });
 
-  // [word typed key by key, the one announcement once typing pauses].
+  // [word typed, the one announcement once typing pauses].
   const cases = [
     ["carbon", consoleTexts.done + " Ca, wapń; Rb, rubid; O, tlen; N, azot"],
     ["nag", failure("G") + " Program bierze najpierw symbol z dwóch liter i nigdy się nie cofa, więc tego zapisu nie znajduje."],
     ["bartosz", failure("R") + " " + answerTexts.noCovering("t", 4)],
     ["bq", failure("Q") + " " + answerTexts.noCovering("q", 2)],
   ];
+  // The word's keys as a quick typist gives them, their input events one after another in one
+  // task: a driver slowed by a loaded machine can leave more than the page's pause between two.
+  const typeQuickly = (word) => page.evaluate((text) => {
+    const field = document.getElementById("word");
+    field.focus();
+    field.value = "";
+    field.dispatchEvent(new Event("input", {bubbles: true}));
+    for (const character of text) {
+      field.value += character;
+      field.dispatchEvent(new InputEvent("input", {bubbles: true, inputType: "insertText", data: character}));
+    }
+  }, word);
   for (const [word, said] of cases) {
     test(`typing ${word} is heard once, when typing pauses`, async () => {
-      await type(page, word);
+      await typeQuickly(word);
       assert.deepEqual(await heardOnce(page, "answer-said"), [said]);
     });
   }
