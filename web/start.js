@@ -263,7 +263,6 @@ function drawIdle(shown) {
   const word = state.word;
   drawRevealed(shown, {chosen: state.chosen, final: true, caption: null});
   views.markChosen(state.chosen);
-  views.showChosenUpTo(Infinity);
   views.drawPlayerIdle(state.searchable, state.searchable
     ? playerTexts.ready : word.length > converter.maxTextLength ? playerTexts.tooLong : playerTexts.noWord,
   state.run === null ? 0 : stopsOf(state.run, views).length);
@@ -328,7 +327,6 @@ function show(shown, index, said) {
   const reveal = revealAt(run.steps, state.stepIndex, stops[stops.length - 1]);
   views.markChosen(reveal.chosen);
   drawRevealed(shown, reveal);
-  views.showChosenUpTo(Infinity);
   const sentence = sentenceOf(run.steps, state.stepIndex, run.characters, converter.symbols);
   views.drawStep({
     index: state.stepIndex, count: count, place: place, places: stops.length, decision: views.byDecision(),

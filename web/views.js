@@ -195,14 +195,6 @@ export function makeViews(symbols) {
     }
   }
 
-  // The answer's tiles from the count-th on are shown as still to come, and none for
-  // Infinity; their text stays the console's.
-  function showChosenUpTo(count) {
-    answerTiles.querySelectorAll(".tile").forEach((tile, place) => {
-      if (tile.hasAttribute("data-coming") !== place >= count) tile.toggleAttribute("data-coming");
-    });
-  }
-
   // A tile shows entry index: its symbol as text, its atomic number and name drawn from
   // data- attributes, so that a tile's text is the symbol alone.
   function showOnTile(node, index) {
@@ -468,7 +460,7 @@ export function makeViews(symbols) {
 
   return {
     controls, player: byId("player"), field, traceDetails, traceView, modeInputs, examples, share,
-    markChosen, markCompared, keepComparedInView, showChosenUpTo, drawAnswer, drawTiles, drawExplanation, drawStart, drawRead, drawPlayerIdle,
+    markChosen, markCompared, keepComparedInView, drawAnswer, drawTiles, drawExplanation, drawStart, drawRead, drawPlayerIdle,
     drawSliderRange, drawStep, drawPlaying, drawWholeTrace, announce, byDecision, drawShareStatus, enable,
     showAnswer, announceAnswer, keepTiles,
   };
