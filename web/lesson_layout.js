@@ -1,8 +1,8 @@
-// The lesson laid out on one screen while the player steps: the table, the player's buttons,
-// the word with its marked characters and the step's sentence. The page scrolls itself to
-// them, never further than it must, so that a pupil who keeps pressing the next button finds
-// it where it was; in one column the table's box is made low enough to leave room for the
-// player below it. No state of its own: what it needs it reads from the page.
+// The lesson laid out on one screen while the player steps, or while the pupil spells: the
+// table and what the pupil looks at and presses next. The page scrolls itself to them, never
+// further than it must, so that a pupil who keeps pressing finds the button where it was; in
+// one column the table's box is made low enough to leave room for them below it. No state of
+// its own: what it needs it reads from the page.
 
 // The space kept free above and below the lesson, in CSS pixels.
 const edge = 8;
@@ -11,12 +11,17 @@ const lowestTable = 120;
 
 const byId = (id) => document.getElementById(id);
 
-// The parts of the page that the lesson is made of, where they are now; those the page does
-// not show are left out. The pseudocode and the program's lines below them may go off the
-// screen.
-function lessonParts() {
-  return ["step-next", "step-word", "step-text", "predict"].map(byId).filter((node) => node !== null &&
-    node.getClientRects().length > 0);
+const shown = (node) => node !== null && node.getClientRects().length > 0;
+
+// The parts of the page that the lesson is made of, where they are now: while stepping, the
+// word, the sentence and the next button, or in predict, whose answers take the search on,
+// the question with its choices in place of the button; while spelling, the verdict, the
+// pupil's tiles and the undo and clear buttons. The pseudocode and the program's lines below
+// them may go off the screen.
+function lessonParts(lesson) {
+  if (lesson === "spelling") return [byId("spell-box")].filter(shown);
+  const asking = byId("predict-box");
+  return [byId("step-word"), byId("step-text"), shown(asking) ? asking : byId("step-next")].filter(shown);
 }
 
 // The lesson's top and bottom in the viewport, from tableTop down to the lowest of parts.
@@ -27,8 +32,8 @@ function extent(parts, tableTop) {
 
 // Whether the table stands beside the player (and stays in view as the page scrolls) rather
 // than above it.
-function besideThePlayer(box, next) {
-  return next.getBoundingClientRect().left >= box.getBoundingClientRect().right;
+function besideThePlayer(box, player) {
+  return player.getBoundingClientRect().left >= box.getBoundingClientRect().right;
 }
 
 // The result's height held, before the first step is drawn, for as long as the player steps:
@@ -41,25 +46,26 @@ export function holdResult() {
   main.style.setProperty("--held-result-height", height + "px");
 }
 
-// The lesson brought onto the screen for the step shown, or, for stepping false, the page
-// as it is before the first step. keepCompared keeps the compared cell in the table's view.
-// After a resize the page lays the lesson out again but does not scroll (scroll false): a
-// phone's screen changes its height as the pupil scrolls.
-export function layLessonOut(stepping, keepCompared, scroll = true) {
+// The lesson brought onto the screen: "stepping", for the step shown, "spelling", for the
+// pupil's spelling, or "" for the page as it is before the first step. keepCompared keeps the
+// compared cell in the table's view. The page lays the lesson out again after a resize, or
+// as the pupil types, but does not scroll then (scroll false): a phone's screen changes its
+// height as the pupil scrolls, and the field stays where the pupil types.
+export function layLessonOut(lesson, keepCompared, scroll = true) {
   const main = document.querySelector("main");
-  if (!stepping) {
-    if (main.hasAttribute("data-stepping")) {
-      delete main.dataset.stepping;
-      main.style.removeProperty("--lesson-table-height");
-      main.style.removeProperty("--held-result-height");
-    }
+  if (lesson !== "stepping" && main.hasAttribute("data-stepping")) {
+    delete main.dataset.stepping;
+    main.style.removeProperty("--held-result-height");
+  }
+  if (lesson === "") {
+    main.style.removeProperty("--lesson-table-height");
     return;
   }
-  if (!main.hasAttribute("data-stepping")) main.dataset.stepping = "";
+  if (lesson === "stepping" && !main.hasAttribute("data-stepping")) main.dataset.stepping = "";
   const box = byId("table").parentElement;
-  const parts = lessonParts();
-  const next = byId("step-next");
-  const beside = besideThePlayer(box, next);
+  const parts = lessonParts(lesson);
+  if (parts.length === 0) return;
+  const beside = besideThePlayer(box, byId("player"));
   if (!beside) {
     // What the player takes below the table, and what the screen leaves for the table.
     const boxRect = box.getBoundingClientRect();

@@ -33,8 +33,8 @@ function neighbour(places, index, key) {
 }
 
 // The pupils' modes over shown ({converter, views, state}), with the player's own moves:
-// {traceRun, show, pause}. Returns {draw(said)}, which the page calls whenever the player
-// has drawn a step or its idle state: said, when that step is announced.
+// {traceRun, show, pause, layOut}. Returns {draw(said)}, which the page calls whenever the player
+// has drawn a step or its idle state: said, when that step is announced; and saidForWord().
 export function makeAnswers(shown, player) {
   const {converter, views, state} = shown;
   const predictView = makePredictView();
@@ -81,7 +81,9 @@ export function makeAnswers(shown, player) {
       player.pause(shown, false);
       player.show(shown, decision.step, false);
     } else {
+      // The feedback grows the question's box, which stays on the screen with the step.
       drawPredict(false);
+      player.layOut(shown, true);
     }
     const next = askedNow().decision;
     predictView.announce([sentence, tallyText(state.tally) + ".", right ? questionOf(next) : ""].join(" ").trim());
@@ -106,6 +108,7 @@ export function makeAnswers(shown, player) {
     if (state.stepMode !== "spell" || !state.searchable) return;
     state.spelling = spelling;
     spellView.announce(drawSpell());
+    player.layOut(shown, true);
   }
 
   function draw(said) {
@@ -167,10 +170,22 @@ export function makeAnswers(shown, player) {
       draw(false);
       if (state.stepMode === "predict" && state.searchable) predictView.announce(questionOf(askedNow().decision));
       if (state.stepMode === "spell") spellView.announce(drawSpell());
+      // Spelling, the table and the pupil's spelling come onto the screen together.
+      player.layOut(shown, state.stepMode === "spell");
     });
   }
   // A printed page marks the program's answer; the pupil's spelling comes back after.
   window.addEventListener("afterprint", () => draw(false));
 
-  return {draw};
+  // What a new word says in the pupils' modes, in place of the console's answer, which would
+  // give away what the pupil is to find: the first question, or the spelling's verdict; null
+  // in the other modes, or for a word without a search.
+  function saidForWord() {
+    if (!state.searchable) return null;
+    if (state.stepMode === "predict") return questionOf(askedNow().decision);
+    if (state.stepMode === "spell") return drawSpell();
+    return null;
+  }
+
+  return {draw, saidForWord};
 }

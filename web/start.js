@@ -251,7 +251,7 @@ function update(shown, text = shown.views.field.value) {
   shown.state.resultText = resultText(shown.converter, answered.word, answered.answer,
                                       answered.found ? answered.conversion.symbolIndices : null);
   // Said once typing pauses; a new word also empties the step's region.
-  shown.views.announceAnswer(text === "" ? "" : answerSaid(answered.answer,
+  shown.views.announceAnswer(text === "" ? "" : shown.answers.saidForWord() ?? answerSaid(answered.answer,
     answered.found ? answered.conversion.symbolIndices : null, shown.converter.symbols, answered.explanation));
   shown.state.addressText = {text, read: answered.read, wordStart: answered.wordStart};
   followAddress(shown);
@@ -267,7 +267,15 @@ function drawIdle(shown) {
     ? playerTexts.ready : word.length > converter.maxTextLength ? playerTexts.tooLong : playerTexts.noWord,
   state.run === null ? 0 : stopsOf(state.run, views).length);
   shown.answers.draw(false);
-  layLessonOut(false);
+  layOut(shown, false);
+}
+
+// The lesson laid out on one screen (lesson_layout.js): the step shown, the pupil's spelling,
+// or, before the first step, nothing; scroll, when the page may scroll to it.
+function layOut(shown, scroll) {
+  const {views, state} = shown;
+  const lesson = state.stepIndex >= 0 ? "stepping" : state.stepMode === "spell" && state.searchable ? "spelling" : "";
+  layLessonOut(lesson, views.keepComparedInView, scroll);
 }
 
 // The lines where the player stops: each decision, or every line.
@@ -339,7 +347,7 @@ function show(shown, index, said) {
   shown.answers.draw(said);
   // While playing, the address keeps the step where play started, until the pause.
   if (!state.playTimer) followAddress(shown);
-  layLessonOut(true, views.keepComparedInView);
+  layOut(shown, true);
 }
 
 function atLastStop(shown) {
@@ -438,7 +446,8 @@ function listen(shown) {
   }
   views.player.addEventListener("keydown", (event) => {
     if (event.key !== "ArrowLeft" && event.key !== "ArrowRight") return;
-    if (!state.searchable || event.target.name === "step-mode") return;
+    // The mode's radio buttons and the speed's menu move among their own choices.
+    if (!state.searchable || event.target.name === "step-mode" || event.target === controls.speed) return;
     event.preventDefault();
     stepTo(placeAfter(shown, event.key === "ArrowLeft" ? -1 : 1));
   });
@@ -453,7 +462,7 @@ function listen(shown) {
   views.traceView.addEventListener("scroll", redrawTrace);
   window.addEventListener("resize", redrawTrace);
   // A resize mid-step keeps the lesson laid out and the compared cell in the table's view.
-  window.addEventListener("resize", () => layLessonOut(state.stepIndex >= 0, views.keepComparedInView, false));
+  window.addEventListener("resize", () => layOut(shown, false));
 
   field.addEventListener("input", () => update(shown));
   window.addEventListener("hashchange", () => fromAddress(shown));
@@ -558,7 +567,7 @@ function start(converter) {
   const shown = {converter: converter, views: makeViews(converter.symbols), notes: makeNotesView(),
                  state: initialState()};
   listen(shown);
-  shown.answers = makeAnswers(shown, {traceRun, show, pause});
+  shown.answers = makeAnswers(shown, {traceRun, show, pause, layOut});
   shown.views.enable();
   // A reload opens what the address was to hold, which can be ahead of the address when it
   // was paced.

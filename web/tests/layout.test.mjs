@@ -66,14 +66,22 @@ function everyStepOnOneScreen() {
 describe("the lesson on one screen", () => {
   // carbon's 328 steps and nag's 256, the cells compared or matched among them.
   const words = [{word: "carbon", steps: 328}, {word: "nag", steps: 256}];
-  for (const viewport of sizes) {
-    test(`${named(viewport)}: every step of carbon and of nag`, async (t) => {
+  // The screens of a class, and a projector's two, presenting: the mode hides the field, so
+  // there the word comes in the address.
+  const screens = [...sizes.map((viewport) => ({viewport, presenting: false})),
+                   ...sizes.slice(0, 2).map((viewport) => ({viewport, presenting: true}))];
+  for (const {viewport, presenting} of screens) {
+    test(`${named(viewport)}${presenting ? ", presenting" : ""}: every step of carbon and of nag`, async (t) => {
       const page = await opened(viewport);
       try {
         const got = await page.evaluate(() => [innerWidth, innerHeight]);
         if (got[0] !== viewport.width) t.diagnostic(`the engine's viewport is ${got[0]}×${got[1]}`);
         for (const {word, steps} of words) {
-          await type(page, word);
+          if (presenting) {
+            await page.evaluate((hash) => { location.hash = hash; }, `#${word}&pokaz=1`);
+          } else {
+            await type(page, word);
+          }
           const seen = await page.evaluate(everyStepOnOneScreen);
           assert.deepEqual(seen.faults, [], word);
           assert.equal(seen.steps, steps, word);
@@ -83,6 +91,87 @@ describe("the lesson on one screen", () => {
         await page.close();
       }
     });
+  }
+});
+
+// The pupils' modes, answered as a pupil answers, by clicks in the page, and after each answer
+// checked as the lesson above: predict on carbon and nag, every question first answered
+// wrong (where a symbol fits) and then right, from the first right answer on, with the
+// sentence, the marked word, the question's whole box and the cell taken on the screen;
+// spelling nag as N Ag and carbon as Ca Rb O N, each cell first brought into view as a
+// pupil scrolls to it, with the verdict, the tiles, undo and clear and the cell clicked on
+// the screen. Returns the faults and the count of answers checked.
+function pupilsOnOneScreen({mode, answers}) {
+  const byId = (id) => document.getElementById(id);
+  const screen = {left: 0, top: 0, right: document.documentElement.clientWidth,
+                  bottom: document.documentElement.clientHeight};
+  const inside = (rect, box, slack = 1) => rect.width > 0 && rect.height > 0 && rect.left >= box.left - slack &&
+    rect.top >= box.top - slack && rect.right <= box.right + slack && rect.bottom <= box.bottom + slack;
+  const tableBox = byId("table").parentElement;
+  const faults = [];
+  let checked = 0;
+  const cellInView = (cell, what) => {
+    const box = tableBox.getBoundingClientRect();
+    const visible = {left: box.left + tableBox.clientLeft, top: box.top + tableBox.clientTop};
+    visible.right = visible.left + tableBox.clientWidth;
+    visible.bottom = visible.top + tableBox.clientHeight;
+    const rect = cell.getBoundingClientRect();
+    if (!inside(rect, visible, 2) || !inside(rect, screen, 2)) faults.push(`${what}: cell ${cell.dataset.index} out of view`);
+  };
+  const onScreen = (parts, what) => {
+    for (const [name, node] of Object.entries(parts)) {
+      if (!inside(node.getBoundingClientRect(), screen)) faults.push(`${what}: ${name} off the screen`);
+    }
+  };
+  for (const answer of answers) {
+    if (mode === "predict") {
+      for (const symbol of answer === "" ? [""] : ["", answer]) {
+        byId("predict").querySelector(`[data-symbol="${symbol}"]`).click();
+        if (!document.querySelector("main").hasAttribute("data-stepping")) continue;
+        ++checked;
+        const what = `${symbol || "none"} at ${byId("step-count").textContent}`;
+        onScreen({sentence: byId("step-text"), question: byId("predict-box"),
+                  marked: document.querySelector("#step-word .current") ?? byId("step-word")}, what);
+        const cell = document.querySelector("#table [data-compared]");
+        if (cell !== null) cellInView(cell, what);
+      }
+    } else {
+      const cell = byId("table").querySelector(`[data-index="${answer}"]`);
+      cell.scrollIntoView({block: "nearest", inline: "nearest", behavior: "instant"});
+      cell.click();
+      ++checked;
+      const what = `cell ${answer}, ${byId("spell-verdict").textContent.slice(0, 30)}`;
+      onScreen({verdict: byId("spell-verdict"), tiles: byId("spell-tiles"), undo: byId("spell-undo"),
+                clear: byId("spell-clear")}, what);
+      cellInView(cell, what);
+    }
+  }
+  return {faults: faults.slice(0, 10), checked};
+}
+
+describe("the pupils' modes on one screen", () => {
+  // Each mode's words and answers: predict's symbols ("" for none), the entries spelled.
+  const modes = [
+    {mode: "predict", address: "przewiduj", words: [["carbon", ["Ca", "Rb", "O", "N"]], ["nag", ["Na", ""]]]},
+    {mode: "spell", address: "sam", words: [["nag", [6, 46]], ["carbon", [19, 36, 7, 6]]]},
+  ];
+  for (const viewport of sizes.slice(0, 4)) {
+    for (const presenting of [false, true]) {
+      for (const {mode, address, words} of modes) {
+        test(`${named(viewport)}${presenting ? ", presenting" : ""}: ${mode}, every answer`, async () => {
+          for (const [word, answers] of words) {
+            const page = await opened(viewport, `#${word}&tryb=${address}${presenting ? "&pokaz=1" : ""}`);
+            try {
+              const seen = await page.evaluate(pupilsOnOneScreen, {mode, answers});
+              assert.deepEqual(seen.faults, [], word);
+              assert.ok(seen.checked >= answers.length, `${word}: ${seen.checked} answers checked`);
+            } finally {
+              await page.close();
+            }
+          }
+        });
+      }
+    }
   }
 });
 
@@ -321,8 +410,10 @@ describe("the presentation mode", () => {
         // The next button takes Space itself: one step, not two.
         [() => page.focus("#step-next"), "Space", 3],
         [() => page.focus("#present"), "PageDown", 4],
-        // The speed's menu uses these keys itself (the field is not shown in the mode).
+        // The speed's menu uses these keys itself (the field is not shown in the mode), its
+        // arrows too, which out of the menu are the player's own.
         [() => page.focus("#step-speed"), "PageUp", 4],
+        [() => page.focus("#step-speed"), "ArrowLeft", 4],
       ];
       for (const [focus, key, reached] of keys) {
         await focus();

@@ -209,6 +209,18 @@ describe("heard once", () => {
     assert.deepEqual(await heard(page, "answer-said"), []);
   });
 
+  test("in the pupils' modes a typed word says what the mode asks, not the answer the pupil is to find", async () => {
+    // [the mode's radio button, the word, what is said once typing pauses].
+    const modes = [["#step-predict", "carbon", lessonTexts.predictQuestion(0, "CARBON")],
+                   ["#step-spell", "nag", lessonTexts.judgeStart("NAG")]];
+    for (const [mode, word, said] of modes) {
+      await page.click(mode);
+      await typeQuickly(word);
+      assert.deepEqual(await heardOnce(page, "answer-said"), [said], mode);
+    }
+    await page.click("#step-by-comparison");
+  });
+
   test("for Bartosz one sentence ties the console's R to the explanation's t", async () => {
     await type(page, "Bartosz");
     const sentence = playerLesson.stopsEarlier("R", 3, "t", 4);
