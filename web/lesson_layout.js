@@ -58,7 +58,7 @@ export function layLessonOut(lesson, keepCompared, scroll = true) {
     main.style.removeProperty("--held-result-height");
   }
   if (lesson === "") {
-    main.style.removeProperty("--lesson-table-height");
+    if (main.style.getPropertyValue("--lesson-table-height") !== "") main.style.removeProperty("--lesson-table-height");
     return;
   }
   if (lesson === "stepping" && !main.hasAttribute("data-stepping")) main.dataset.stepping = "";

@@ -41,6 +41,13 @@ const measure = () => {
   const answer = document.getElementById("answer");
   const median = (times) => times.sort((a, b) => a - b)[Math.floor(times.length / 2)];
   const quantile = (times, q) => times.sort((a, b) => a - b)[Math.floor(times.length * q)];
+  // The engine lays out a field that holds a long text when asked about the field itself (a
+  // question about the body alone leaves it undone in WebKit): that is the engine's work
+  // whatever page holds the field, done before the event, apart from the page's.
+  const layOutField = () => {
+    field.getBoundingClientRect();
+    document.body.getBoundingClientRect();
+  };
   // Both 63 bytes: one covered by 32 symbols, one that fails on its last character.
   const words = ["co".repeat(31) + "n", "co".repeat(31) + "q"];
   const drawn = [];
@@ -105,7 +112,7 @@ const measure = () => {
     field.value = i % 2 ? megabyte : "co";
     // The engine's own layout of a megabyte in the field, apart from the page's work.
     const startField = performance.now();
-    document.body.getBoundingClientRect();
+    layOutField();
     if (i % 2) fieldLayout.push(performance.now() - startField);
     const start = performance.now();
     field.dispatchEvent(new Event("input"));
@@ -116,11 +123,14 @@ const measure = () => {
   // 16 MiB of blanks, then co: the blanks never reach the WebAssembly, whose memory stays.
   const blanks = " ".repeat(1 << 24) + "co";
   const flooded = [];
+  const floodFieldLayout = [];
   const memory = () => (self.quillomatMemory ? self.quillomatMemory.buffer.byteLength : null);
   const memoryBefore = memory();
   for (let i = 0; i < 20; ++i) {
     field.value = i % 2 ? blanks : "co";
-    document.body.getBoundingClientRect();
+    const startField = performance.now();
+    layOutField();
+    if (i % 2) floodFieldLayout.push(performance.now() - startField);
     const start = performance.now();
     field.dispatchEvent(new Event("input"));
     answer.getBoundingClientRect();
@@ -132,6 +142,7 @@ const measure = () => {
   const floodHeld = field.value.length === blanks.length;
   return {
     floodMedian: median(flooded), floodMax: Math.max(...flooded), floodAnswer, floodHeld,
+    floodFieldLayoutMedian: median(floodFieldLayout),
     memoryBefore, memoryAfter: memory(),
     pastedMedian: median(pasted), pastedMax: Math.max(...pasted), fieldLayoutMedian: median(fieldLayout),
     answerDrawnMedian: median(drawn), answerDrawnP95: quantile(drawn, 0.95),
@@ -179,7 +190,8 @@ for (const engine of chosen) {
   const memory = figures.memoryBefore === null ? "WebAssembly memory measured in Chromium only"
     : `WebAssembly memory ${figures.memoryBefore} B before, ${figures.memoryAfter} B after (limit: unchanged)`;
   console.log(`  16 MiB of blanks then co to its answer drawn: median ${ms(figures.floodMedian)}, ` +
-              `worst ${ms(figures.floodMax)} (10 pastes; limit 100 ms); ${memory}` +
+              `worst ${ms(figures.floodMax)} (10 pastes; limit 100 ms; the engine's own layout of the ` +
+              `field holding them, before the event: median ${ms(figures.floodFieldLayoutMedian)}); ${memory}` +
               (!figures.floodHeld ? "; the field holds only the start of the blanks"
                 : figures.floodAnswer === "Gotowe!\n\nCo " ? "" : `; WRONG ANSWER ${JSON.stringify(figures.floodAnswer)}`));
 }

@@ -103,7 +103,7 @@ test("axe-core: no violation loaded, answered, mid-step, after failures, on a na
 });
 
 // The pupils' modes: predict asking, after a wrong answer and at its end, and spelling it
-// yourself with a spelling that leaves the program's choices, a cell focused.
+// yourself with a spelling that leaves the program's choices, a cell focused; both presenting.
 test("axe-core: no violation in predict and in spelling it yourself", async () => {
   const browser = await launch("chromium");
   try {
@@ -133,9 +133,15 @@ test("axe-core: no violation in predict and in spelling it yourself", async () =
         await page.click('#table [data-index="46"]');
         await page.focus('#table [data-index="46"]');
       }],
+      // Presenting on a 1366 × 768 projector, where the question and the spelling take the
+      // player's place.
+      ["presenting, predict after a right answer", (page) => page.click('#predict [data-symbol="Ca"]'),
+       {hash: "#carbon&tryb=przewiduj&pokaz=1", viewport: {width: 1366, height: 768}}],
+      ["presenting, spelling N for nag", (page) => page.click('#table [data-index="6"]'),
+       {hash: "#nag&tryb=sam&pokaz=1", viewport: {width: 1366, height: 768}}],
     ];
-    for (const [state, reach] of states) {
-      const page = await browser.open(server.url);
+    for (const [state, reach, options] of states) {
+      const page = await browser.open(server.url, options);
       await reach(page);
       assert.deepEqual(await violations(page), [], state);
       await page.close();
