@@ -174,8 +174,6 @@ export function makeAnswers(shown, player) {
       player.layOut(shown, state.stepMode === "spell");
     });
   }
-  // A printed page marks the program's answer; the pupil's spelling comes back after.
-  window.addEventListener("afterprint", () => draw(false));
 
   // What a new word says in the pupils' modes, in place of the console's answer, which would
   // give away what the pupil is to find: the first question, or the spelling's verdict; null

@@ -124,6 +124,30 @@ test("printed mid-step: the step as on screen, its sentence, line and pseudocode
   await page.context().close();
 });
 
+test("printed while spelling: the pupil's verdict and tiles, nothing of the program's answer, on one A4 page", async () => {
+  const page = await open("#nag&tryb=sam");
+  await page.click('#table [data-index="6"]');
+  await page.emulateMedia({media: "print"});
+  const printed = await page.evaluate(() => {
+    const seen = (selector) => {
+      const node = document.querySelector(selector);
+      return node.getClientRects().length > 0 && getComputedStyle(node).visibility === "visible";
+    };
+    const uncovered = getComputedStyle(document.querySelector("#read .uncovered"));
+    return {
+      seen: ["#spell-verdict", "#spell-tiles", "#read"].filter(seen),
+      hidden: ["#answer", "#answer-tiles", "#explain", "#spell-undo", "#player", "#pseudocode"].filter(seen),
+      uncoveredMarked: uncovered.borderTopStyle !== "none" || uncovered.color !== getComputedStyle(document.body).color,
+    };
+  });
+  assert.deepEqual(printed, {seen: ["#spell-verdict", "#spell-tiles", "#read"], hidden: [], uncoveredMarked: false});
+  for (const landscape of [false, true]) {
+    const pdf = (await page.pdf({format: "A4", landscape, printBackground: false})).toString("latin1");
+    assert.equal(pdf.match(/\/Type\s*\/Page[^s]/g).length, 1, landscape ? "landscape" : "portrait");
+  }
+  await page.context().close();
+});
+
 test("with JavaScript off the page says it needs it, and the controls are disabled", async () => {
   const context = await browser.newContext({javaScriptEnabled: false});
   const page = await context.newPage();
