@@ -15,12 +15,13 @@ const shown = (node) => node !== null && node.getClientRects().length > 0;
 
 // The parts of the page that the lesson is made of, where they are now: while stepping, the
 // word, the sentence and the next button, or in predict, whose answers take the search on,
-// the question with its choices in place of the button; while spelling, the verdict, the
-// pupil's tiles and the undo and clear buttons. The pseudocode and the program's lines below
-// them may go off the screen.
+// the question with its choices in place of the button; before predict's first answer, the
+// question; while spelling, the verdict, the pupil's tiles and the undo and clear buttons.
+// The pseudocode and the program's lines below them may go off the screen.
 function lessonParts(lesson) {
   if (lesson === "spelling") return [byId("spell-box")].filter(shown);
   const asking = byId("predict-box");
+  if (lesson === "asking") return [asking].filter(shown);
   return [byId("step-word"), byId("step-text"), shown(asking) ? asking : byId("step-next")].filter(shown);
 }
 
@@ -47,11 +48,12 @@ export function holdResult() {
 }
 
 // The lesson brought onto the screen: "stepping", for the step shown, "spelling", for the
-// pupil's spelling, or "" for the page as it is before the first step. keepCompared keeps the
-// compared cell in the table's view. The page lays the lesson out again after a resize, or
-// as the pupil types, but does not scroll then (scroll false): a phone's screen changes its
-// height as the pupil scrolls, and the field stays where the pupil types.
-export function layLessonOut(lesson, keepCompared, scroll = true) {
+// pupil's spelling, "asking", for predict's first question, or "" for the page as it is
+// before the first step. keepCell keeps the lesson's cell in the table's view, the compared
+// one or the one spelled last, and returns it, or null. The page lays the lesson out again
+// after a resize, or as the pupil types, but does not scroll then (scroll false): a phone's
+// screen changes its height as the pupil scrolls, and the field stays where the pupil types.
+export function layLessonOut(lesson, keepCell, scroll = true) {
   const main = document.querySelector("main");
   if (lesson !== "stepping" && main.hasAttribute("data-stepping")) {
     delete main.dataset.stepping;
@@ -76,10 +78,15 @@ export function layLessonOut(lesson, keepCompared, scroll = true) {
       main.style.setProperty("--lesson-table-height", value);
     }
   }
-  keepCompared();
+  const cell = keepCell();
   if (!scroll) return;
   // Beside the player the table stays in view on its own: only the player's parts count.
-  const {top, bottom} = extent(parts, beside ? Infinity : box.getBoundingClientRect().top);
+  // Where the whole table and the lesson cannot both fit, the lesson keeps the table's cell,
+  // if it has one.
+  let {top, bottom} = extent(parts, beside ? Infinity : box.getBoundingClientRect().top);
+  if (!beside && bottom - top > innerHeight - 2 * edge) {
+    ({top, bottom} = extent(parts, cell === null ? Infinity : cell.getBoundingClientRect().top));
+  }
   let by = 0;
   if (bottom > innerHeight - edge) by = bottom - innerHeight + edge;
   if (top - by < edge) by = top - edge;

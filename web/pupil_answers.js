@@ -166,12 +166,16 @@ export function makeAnswers(shown, player) {
   // first step is drawn here, its question or its verdict said.
   for (const input of views.modeInputs) {
     input.addEventListener("change", () => {
+      const pupils = state.stepMode === "predict" || state.stepMode === "spell";
+      // The answer that a word typed just before, or opened with a link to the mode, is about
+      // to say would give away what the pupil is to find.
+      if (pupils) views.silenceAnswer();
       if (state.stepIndex >= 0 && state.stepMode === "predict") return;
       draw(false);
       if (state.stepMode === "predict" && state.searchable) predictView.announce(questionOf(askedNow().decision));
       if (state.stepMode === "spell") spellView.announce(drawSpell());
-      // Spelling, the table and the pupil's spelling come onto the screen together.
-      player.layOut(shown, state.stepMode === "spell");
+      // The table comes onto the screen with the question or the pupil's spelling.
+      player.layOut(shown, pupils);
     });
   }
 

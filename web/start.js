@@ -270,12 +270,20 @@ function drawIdle(shown) {
   layOut(shown, false);
 }
 
-// The lesson laid out on one screen (lesson_layout.js): the step shown, the pupil's spelling,
-// or, before the first step, nothing; scroll, when the page may scroll to it.
+// The lesson laid out on one screen (lesson_layout.js): the step shown with its compared
+// cell, the pupil's spelling with the cell spelled last, the first question of predict, or,
+// before the first step, nothing; scroll, when the page may scroll to it.
 function layOut(shown, scroll) {
   const {views, state} = shown;
-  const lesson = state.stepIndex >= 0 ? "stepping" : state.stepMode === "spell" && state.searchable ? "spelling" : "";
-  layLessonOut(lesson, views.keepComparedInView, scroll);
+  if (state.stepIndex >= 0) {
+    layLessonOut("stepping", views.keepComparedInView, scroll);
+  } else if (state.searchable && state.stepMode === "spell") {
+    layLessonOut("spelling", () => views.keepCellInView(state.spelling.at(-1)), scroll);
+  } else if (state.searchable && state.stepMode === "predict") {
+    layLessonOut("asking", () => null, scroll);
+  } else {
+    layLessonOut("", () => null, scroll);
+  }
 }
 
 // The lines where the player stops: each decision, or every line.

@@ -159,6 +159,7 @@ export function makeViews(symbols) {
         placesLayer.append(label);
       }
       label.textContent = cell.dataset.placesShort;
+      label.toggleAttribute("data-many", list.length > 1);
     }
   }
 
@@ -171,10 +172,19 @@ export function makeViews(symbols) {
     }
   }
 
-  // The compared cell, if any, brought into the table's view again, as after a resize.
+  // The compared cell, if any, brought into the table's view again, as after a resize; it is
+  // returned, or null.
   function keepComparedInView() {
     const cell = table.querySelector("[data-compared]");
     if (cell !== null) keepInView(cell);
+    return cell;
+  }
+
+  // The cell of entry index, or none for undefined, kept in the table's view and returned.
+  function keepCellInView(index) {
+    if (index === undefined) return null;
+    keepInView(cells[index]);
+    return cells[index];
   }
 
   // The table scrolls in its own box, whatever the page's layout: a cell outside the box's
@@ -418,6 +428,11 @@ export function makeViews(symbols) {
     }
   }
 
+  // The answer's region says nothing more of this word, what it was about to say included.
+  function silenceAnswer() {
+    answerSaid.clear();
+  }
+
   function drawPlaying(playing) {
     setText(controls.play, playing ? playerTexts.pause : playerTexts.play);
   }
@@ -460,9 +475,9 @@ export function makeViews(symbols) {
 
   return {
     controls, player: byId("player"), field, traceDetails, traceView, modeInputs, examples, share,
-    markChosen, markCompared, keepComparedInView, drawAnswer, drawTiles, drawExplanation, drawStart, drawRead, drawPlayerIdle,
+    markChosen, markCompared, keepComparedInView, keepCellInView, drawAnswer, drawTiles, drawExplanation, drawStart, drawRead, drawPlayerIdle,
     drawSliderRange, drawStep, drawPlaying, drawWholeTrace, announce, byDecision, drawShareStatus, enable,
-    showAnswer, announceAnswer, keepTiles,
+    showAnswer, announceAnswer, silenceAnswer, keepTiles,
   };
 }
 

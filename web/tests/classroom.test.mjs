@@ -79,7 +79,8 @@ describe("names", () => {
     assert.deepEqual(shown.names, ["wodór", "wapń", "oganeson", "none"]);
   });
 
-  // A symbol used many times shows three places; its name and its focus give them all.
+  // A symbol used many times shows three places, over none of the cell's other texts; its
+  // name and its focus give them all.
   const places = [
     {word: "hh", index: 0, chosen: "1 2", short: "1, 2", label: cellLabel("wodór", "H", 1) + cellChosen(["1.", "2."])},
     {word: "conco", index: 26, chosen: "1 3", short: "1, 3",
@@ -92,12 +93,23 @@ describe("names", () => {
       await type(page, c.word);
       const cell = await page.evaluate((index) => {
         const node = document.querySelector(`#table [data-index="${index}"]`);
+        const place = document.querySelector(`#table-places [data-index="${index}"]`).getBoundingClientRect();
+        const covered = Array.from(node.querySelectorAll(".number, .symbol, .name"))
+          .filter((text) => getComputedStyle(text).visibility === "visible")
+          .filter((text) => {
+            const rect = text.getBoundingClientRect();
+            // The text's own width, not its line's.
+            const range = document.createRange();
+            range.selectNodeContents(text);
+            const inner = text.classList.contains("name") ? rect : range.getBoundingClientRect();
+            return inner.left < place.right && place.left < inner.right && rect.top < place.bottom && place.top < rect.bottom;
+          }).map((text) => text.className);
         node.focus();
         return {chosen: node.dataset.chosen, short: node.dataset.placesShort, all: node.dataset.places,
-                label: node.getAttribute("aria-label"), focused: document.activeElement === node};
+                label: node.getAttribute("aria-label"), focused: document.activeElement === node, covered};
       }, String(c.index));
       assert.deepEqual(cell, {chosen: c.chosen, short: c.short, all: c.chosen.split(" ").join(", "), label: c.label,
-                              focused: true});
+                              focused: true, covered: []});
     });
   }
 });

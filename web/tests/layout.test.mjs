@@ -94,13 +94,13 @@ describe("the lesson on one screen", () => {
   }
 });
 
-// The pupils' modes, answered as a pupil answers, by clicks in the page, and after each answer
-// checked as the lesson above: predict on carbon and nag, every question first answered
-// wrong (where a symbol fits) and then right, from the first right answer on, with the
-// sentence, the marked word, the question's whole box and the cell taken on the screen;
-// spelling nag as N Ag and carbon as Ca Rb O N, each cell first brought into view as a
-// pupil scrolls to it, with the verdict, the tiles, undo and clear and the cell clicked on
-// the screen. Returns the faults and the count of answers checked.
+// The pupils' modes, answered as a pupil answers, by clicks in the page on a choice or a cell
+// first brought into view as a pupil scrolls to it, and after each answer checked as the
+// lesson above: predict, every question first answered wrong (where a symbol fits) and then
+// right, with the question's whole box on the screen, and from the first right answer on
+// the sentence, the marked word and the cell taken too; spelling, with the verdict, the
+// tiles, undo and clear and the cell clicked on the screen, the cell inside the table's box.
+// Returns the faults and the count of answers checked.
 function pupilsOnOneScreen({mode, answers}) {
   const byId = (id) => document.getElementById(id);
   const screen = {left: 0, top: 0, right: document.documentElement.clientWidth,
@@ -126,11 +126,14 @@ function pupilsOnOneScreen({mode, answers}) {
   for (const answer of answers) {
     if (mode === "predict") {
       for (const symbol of answer === "" ? [""] : ["", answer]) {
-        byId("predict").querySelector(`[data-symbol="${symbol}"]`).click();
-        if (!document.querySelector("main").hasAttribute("data-stepping")) continue;
+        const choice = byId("predict").querySelector(`[data-symbol="${symbol}"]`);
+        choice.scrollIntoView({block: "nearest", inline: "nearest", behavior: "instant"});
+        choice.click();
         ++checked;
         const what = `${symbol || "none"} at ${byId("step-count").textContent}`;
-        onScreen({sentence: byId("step-text"), question: byId("predict-box"),
+        onScreen({question: byId("predict-box")}, what);
+        if (!document.querySelector("main").hasAttribute("data-stepping")) continue;
+        onScreen({sentence: byId("step-text"),
                   marked: document.querySelector("#step-word .current") ?? byId("step-word")}, what);
         const cell = document.querySelector("#table [data-compared]");
         if (cell !== null) cellInView(cell, what);
@@ -150,10 +153,12 @@ function pupilsOnOneScreen({mode, answers}) {
 }
 
 describe("the pupils' modes on one screen", () => {
-  // Each mode's words and answers: predict's symbols ("" for none), the entries spelled.
+  // Each mode's words and answers: predict's symbols ("" for none), the entries spelled;
+  // uuuuuuuuuuuuuuuuuuuu spelled with U again and again, its tiles taking line after line.
   const modes = [
     {mode: "predict", address: "przewiduj", words: [["carbon", ["Ca", "Rb", "O", "N"]], ["nag", ["Na", ""]]]},
-    {mode: "spell", address: "sam", words: [["nag", [6, 46]], ["carbon", [19, 36, 7, 6]]]},
+    {mode: "spell", address: "sam", words: [["nag", [6, 46]], ["carbon", [19, 36, 7, 6]],
+                                            ["u".repeat(20), Array(16).fill(91)]]},
   ];
   for (const viewport of sizes.slice(0, 4)) {
     for (const presenting of [false, true]) {
@@ -247,6 +252,14 @@ describe("nothing clipped", () => {
         await page.click("#step-first");
         await page.click("#step-next");
         assert.deepEqual(await page.evaluate(clipped), [], "nag, step 2");
+        // The pupils' modes, whose question and verdict quote the word, on the longest words.
+        for (const mode of ["#step-predict", "#step-spell"]) {
+          await page.click(mode);
+          for (const text of ["u".repeat(63), "xx".repeat(31)]) {
+            await type(page, text, {paste: true});
+            assert.deepEqual(await page.evaluate(clipped), [], `${mode} ${text.slice(0, 10)}`);
+          }
+        }
       } finally {
         await page.close();
       }

@@ -235,6 +235,36 @@ describe("heard once", () => {
   });
 });
 
+// The answer, said once typing pauses, would give away what a pupil is to find: a link that
+// opens a pupils' mode, or the mode taken right after typing, says nothing of it. Longer than
+// the page's pause, the wait leaves an answer still to be said time to be said.
+describe("the pupils' modes say nothing of the answer", () => {
+  const afterThePause = () => new Promise((resolve) => setTimeout(resolve, 1000));
+  const cases = [
+    {hash: "#carbon&tryb=przewiduj"}, {hash: "#nag&tryb=sam"}, {hash: "#carbon&tryb=sam&pokaz=1"},
+    {hash: "", typed: "carbon", mode: "#step-spell"}, {hash: "", typed: "nag", mode: "#step-predict"},
+  ];
+  for (const c of cases) {
+    test(c.typed ? `${c.typed} typed, then ${c.mode} at once` : `opened at ${c.hash}`, async () => {
+      const page = await browser.open(fileUrl, {hash: c.hash});
+      try {
+        if (c.typed) {
+          await page.evaluate(({typed, mode}) => {
+            const field = document.getElementById("word");
+            field.value = typed;
+            field.dispatchEvent(new Event("input", {bubbles: true}));
+            document.querySelector(mode).click();
+          }, c);
+        }
+        await afterThePause();
+        assert.equal(await page.text("#answer-said"), "");
+      } finally {
+        await page.close();
+      }
+    });
+  }
+});
+
 describe("a new word's step is heard, and the old word's sentence is gone", () => {
   // [how it starts, the step taken, the new word, the step taken in it]: the two steps have
   // the same sentence.
