@@ -1,8 +1,8 @@
-// The lesson laid out on one screen while the player steps, or while the pupil spells: the
-// table and what the pupil looks at and presses next. The page scrolls itself to them, never
-// further than it must, so that a pupil who keeps pressing finds the button where it was; in
-// one column the table's box is made low enough to leave room for them below it. No state of
-// its own: what it needs it reads from the page.
+// The lesson laid out on one screen while the player steps, while the pupil is asked to
+// predict or spells: the table and what the pupil looks at and presses next. The page scrolls
+// itself to them, never further than it must, so that a pupil who keeps pressing finds the
+// button where it was; in one column the table's box is made low enough to leave room for
+// them below it. No state of its own: what it needs it reads from the page.
 
 // The space kept free above and below the lesson, in CSS pixels.
 const edge = 8;

@@ -33,8 +33,9 @@ function neighbour(places, index, key) {
 }
 
 // The pupils' modes over shown ({converter, views, state}), with the player's own moves:
-// {traceRun, show, pause, layOut}. Returns {draw(said)}, which the page calls whenever the player
-// has drawn a step or its idle state: said, when that step is announced; and saidForWord().
+// {traceRun, show, pause, layOut}. Returns {draw(said)}, which the page calls whenever the
+// player has drawn a step or its idle state (said, when that step is announced), and
+// saidForWord().
 export function makeAnswers(shown, player) {
   const {converter, views, state} = shown;
   const predictView = makePredictView();
