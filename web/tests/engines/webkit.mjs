@@ -99,15 +99,37 @@ function record() {
   }
 }
 
+const viewportOf = (session) => session.executeScript(() => [innerWidth, innerHeight]);
+const sameSize = (a, b) => a[0] === b[0] && a[1] === b[1];
+
+// The window set to rect, and the page's viewport once it has followed: on a loaded machine
+// the page can still measure the old size after the window's new one is reported, so it is
+// asked until its viewport has changed from before and holds for two reads, for a second at
+// most. A window that cannot take the size (MiniBrowser's is at least about 450 px wide)
+// keeps its rect, and nothing is waited for.
+async function setWindow(session, rect) {
+  const window_ = session.manage().window();
+  const before = await viewportOf(session);
+  const rectBefore = await window_.getRect();
+  const rectAfter = await window_.setRect(rect);
+  let last = await viewportOf(session);
+  if (rectAfter.width === rectBefore.width && rectAfter.height === rectBefore.height) return last;
+  for (let i = 0; i < 50; ++i) {
+    await new Promise((resolve) => setTimeout(resolve, 20));
+    const now = await viewportOf(session);
+    if (!sameSize(now, before) && sameSize(now, last)) return now;
+    last = now;
+  }
+  return last;
+}
+
 // The window's size is the viewport's and the browser's own toolbar: it is set once, then
 // again by what the page measures, so that the viewport is the size asked for where the
-// window can be (MiniBrowser's is at least about 450 px wide).
+// window can be.
 async function resize(session, viewport) {
-  const window_ = session.manage().window();
-  await window_.setRect(viewport);
-  const inner = await session.executeScript(() => [innerWidth, innerHeight]);
-  if (inner[0] !== viewport.width || inner[1] !== viewport.height) {
-    await window_.setRect({width: 2 * viewport.width - inner[0], height: 2 * viewport.height - inner[1]});
+  const inner = await setWindow(session, viewport);
+  if (!sameSize(inner, [viewport.width, viewport.height])) {
+    await setWindow(session, {width: 2 * viewport.width - inner[0], height: 2 * viewport.height - inner[1]});
   }
 }
 
