@@ -73,6 +73,8 @@ const measure = () => {
   for (let i = 0; i < 30; ++i) {
     field.value = worst;
     field.dispatchEvent(new Event("input"));
+    // The word's answer laid out, as the frames between typing and the press lay it out.
+    answer.getBoundingClientRect();
     const start = performance.now();
     document.getElementById("step-next").click();
     document.getElementById("step-line").getBoundingClientRect();
